@@ -1,0 +1,67 @@
+#include "colouring/coloreo.h"
+
+#include "colouring/completo.h"
+#include "colouring/fnc.h"
+#include "colouring/solver.h"
+#include "graph/almacen.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "shell/interfaz.h"
+#include "shell/raton.h"
+
+namespace {
+
+// Each node takes the highest colour whose variable came out true.
+void decodifica(std::int16_t ver[max_nodos]) {
+  for (std::int16_t x = 0, z = 1; x < 4 * nnodos; x += 4, z++)
+    for (std::int16_t y = x, r = 1; r < 5; y++, r++)
+      if (vreduce[y] == 1) ver[z - 1] = r;
+}
+
+void pinta_discos(const std::int16_t ver[max_nodos]) {
+  std::int16_t no_nodos = nnodos;
+  char etiqueta[7];
+  for (recorre = ultimo; recorre != nullptr; recorre = recorre->ant) {
+    setfillstyle(1, ver[no_nodos - 1]);
+    fillellipse(recorre->x, recorre->y, 17, 17);
+    recorre->color = ver[no_nodos - 1];
+    itoa(no_nodos, etiqueta, 10);
+    no_nodos--;
+    outtextxy(recorre->x - 7, recorre->y - 5, etiqueta);
+  }
+}
+
+// No four-colouring exists: the nodes stay uncoloured and the user is told so.
+// The drawing colour goes back to black, the colour the caller's message takes.
+void informa_fracaso() {
+  hidemousepointer();
+  for (recorre = ultimo; recorre != nullptr; recorre = recorre->ant) recorre->color = -1;
+  pop1();
+  pop();
+  setcolor(4);
+  outtextxy(220, 330, "No se puede colorear con 4 colores");
+  setcolor(0);
+  showmousepointer();
+}
+
+}  // namespace
+
+void activa_DP() {
+  std::int16_t ver[max_nodos];
+  for (auto& color : ver) color = -1;
+  ObtenFNC();
+  for (std::int16_t x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
+  davisputnam(matriz_FNC, vreduce);
+  const bool coloreable = vreduce[0] != -1 || busqueda_completa(vreduce);
+  limpia_area_dibujo();
+  if (!coloreable) {
+    informa_fracaso();
+    return;
+  }
+  decodifica(ver);
+  hidemousepointer();
+  pinta_discos(ver);
+  pop1();
+  pop();
+  showmousepointer();
+}

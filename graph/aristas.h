@@ -1,0 +1,8 @@
+// Edge mode: an anchor, a rubber band to the pointer, a second point that
+// completes and stores the edge, then the Arista button is raised. A press on
+// the Arista button, once the pointer has left it, ends the mode with no edge.
+#pragma once
+
+#include <cstdint>
+
+std::int16_t pon_aristas();

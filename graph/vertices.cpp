@@ -1,0 +1,63 @@
+#include "graph/vertices.h"
+
+#include "graph/almacen.h"
+#include "graph/region.h"
+#include "platform/runtime.h"
+#include "platform/screen.h"
+#include "shell/interfaz.h"
+#include "shell/raton.h"
+
+namespace {
+
+void dibuja_nodo(std::int16_t x, std::int16_t y) {
+  char etiqueta[7];
+  setcolor(0);
+  hidemousepointer();
+  circle(x, y, 17);
+  itoa(nnodos + 1, etiqueta, 10);
+  outtextxy(x - 7, y - 5, etiqueta);
+  nnodos++;
+  showmousepointer();
+  push(x, y, -1);
+}
+
+// The store has room for max_nodos; past it the press only says so, in red at
+// the foot of the drawing area, until the area is next cleared.
+void rechaza_nodo() {
+  setcolor(4);
+  hidemousepointer();
+  outtextxy(10, 340, "Maximo 30 nodos");
+  showmousepointer();
+}
+
+}  // namespace
+
+std::int16_t pon_vertices() {
+  std::int16_t x = 0, y = 0, button = 0;
+  std::int16_t x1 = 0, y1 = 0;  // last node of this call; 0 is no accepted position
+  std::int16_t salida = 0;
+  std::int16_t paso = 0;  // 1 once the pointer has been off the Nodo button
+  while (salida == 0) {
+    getmouseposition(&x, &y, &button);
+    if (!en_boton(boton_nodo, x, y)) {
+      if (button == 1 && x != x1 && y != y1 && en_region(x, y)) {
+        if (nnodos < max_nodos) {
+          dibuja_nodo(x, y);
+        } else {
+          rechaza_nodo();
+        }
+        x1 = x;
+        y1 = y;
+        delay(200);
+      }
+      paso = 1;
+    } else if (button == 1 && paso == 1) {
+      hidemousepointer();
+      pintaboton(boton_nodo, 0);
+      showmousepointer();
+      salida = 1;
+      delay(200);
+    }
+  }
+  return salida;
+}

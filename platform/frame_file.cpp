@@ -1,0 +1,84 @@
+#include "platform/frame_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Writes through `fill` into PATH.tmp and renames it onto PATH, so readers
+// never see a half-written file and a failure leaves nothing behind.
+template <typename Fill>
+std::string write_atomically(const std::string& path, Fill fill) {
+  const std::string temporal = path + ".tmp";
+  std::FILE* file = std::fopen(temporal.c_str(), "wb");
+  if (file == nullptr) return "cannot create " + temporal + ": " + std::strerror(errno);
+  std::string problem = fill(file);
+  if (std::fclose(file) != 0 && problem.empty()) problem = std::strerror(errno);
+  if (problem.empty() && std::rename(temporal.c_str(), path.c_str()) != 0)
+    problem = "cannot rename onto " + path + ": " + std::strerror(errno);
+  if (!problem.empty()) std::remove(temporal.c_str());
+  return problem;
+}
+
+std::string fill_png(std::FILE* file, const Framebuffer& frame) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (info == nullptr) {
+    png_destroy_write_struct(&png, nullptr);
+    return "out of memory";
+  }
+  std::vector<png_byte> row(screen_width * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return "cannot write the PNG";
+  }
+  png_init_io(png, file);
+  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < screen_height; y++) {
+    for (int x = 0; x < screen_width; x++) {
+      const std::uint32_t rgb = palette_rgb[frame[y * screen_width + x] & 15];
+      row[x * 3] = static_cast<png_byte>(rgb >> 16);
+      row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
+      row[x * 3 + 2] = static_cast<png_byte>(rgb);
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return "";
+}
+
+}  // namespace
+
+std::string dump_text(const Framebuffer& frame) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(screen_height * (screen_width + 1));
+  for (int y = 0; y < screen_height; y++) {
+    for (int x = 0; x < screen_width; x++) text += digits[frame[y * screen_width + x] & 15];
+    text += '\n';
+  }
+  return text;
+}
+
+std::string write_png(const Framebuffer& frame, const std::string& path) {
+  return write_atomically(path, [&](std::FILE* file) { return fill_png(file, frame); });
+}
+
+std::string write_dump(const Framebuffer& frame, const std::string& path) {
+  return write_atomically(path, [&](std::FILE* file) -> std::string {
+    const std::string text = dump_text(frame);
+    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) return std::strerror(errno);
+    return "";
+  });
+}
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "tests/support/harness.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "graph/almacen.h"
+#include "platform/mouse.h"
+#include "platform/screen.h"
+#include "shell/interfaz.h"
+#include "shell/proceso.h"
+
+namespace harness {
+
+Guion& Guion::mouse(int x, int y, int buttons, long count) {
+  text_ += "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons) +
+           " " + std::to_string(count) + "\n";
+  return *this;
+}
+
+Guion& Guion::click(int x, int y) {
+  return mouse(x, y, 1).mouse(x, y, 0);
+}
+
+Guion& Guion::key(char c) {
+  text_ += c == ' ' ? std::string("key\n") : std::string("key ") + c + "\n";
+  return *this;
+}
+
+Guion& Guion::boton(const std::string& etiqueta) {
+  static const std::map<std::string, const Boton*> botones = {
+      {"Borrar", &boton_borrar},   {"Nodo", &boton_nodo},       {"Arista", &boton_arista},
+      {"Colorea", &boton_colorea}, {"Refresh", &boton_refresh}, {"FNC", &boton_fnc},
+      {"Salir", &boton_salir}};
+  const Boton& b = *botones.at(etiqueta);
+  return click((b.xs + b.xi) / 2, (b.ys + b.yi) / 2);
+}
+
+void reinicia() {
+  elimina();
+  platform::reset_screen();
+  platform::reset_mouse_driver();
+}
+
+Ejecucion ejecuta(const std::string& script_text) {
+  reinicia();
+  Ejecucion run;
+  run.device = std::make_unique<platform::ScriptedDevice>(platform::parse_script(script_text));
+  platform::use_device(run.device.get());
+  try {
+    coloreador_main();
+    run.terminado_por_salir = true;
+  } catch (const platform::ScriptEnded&) {
+  }
+  return run;
+}
+
+std::int16_t pixel(int x, int y) {
+  return platform::framebuffer()[y * platform::screen_width + x];
+}
+
+std::string zona(int x0, int y0, int x1, int y1) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  for (int y = y0; y <= y1; y++) {
+    for (int x = x0; x <= x1; x++) text += digits[pixel(x, y) & 15];
+    text += '\n';
+  }
+  return text;
+}
+
+int registros_de_nodos() {
+  int n = 0;
+  for (const datos* d = ultimo; d != nullptr; d = d->ant) n++;
+  return n;
+}
+
+}  // namespace harness

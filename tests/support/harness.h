@@ -1,0 +1,51 @@
+// Driving the whole program as a user would, on a scripted device: a script
+// of readings and keys goes in, and the test looks at the frame, the graph
+// store and what the device recorded.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/scripted_device.h"
+
+namespace harness {
+
+// Builds script text step by step.
+class Guion {
+ public:
+  Guion& mouse(int x, int y, int buttons, long count = 1);
+  // One reading with the left button alone down, then one with it up.
+  Guion& click(int x, int y);
+  Guion& key(char c = ' ');
+  // A click on a button's face, by its label.
+  Guion& boton(const std::string& etiqueta);
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+struct Ejecucion {
+  std::unique_ptr<platform::ScriptedDevice> device;
+  bool terminado_por_salir = false;  // Proceso returned, rather than the script running out
+};
+
+// Puts every module back in its starting state and runs main on the script.
+Ejecucion ejecuta(const std::string& script_text);
+inline Ejecucion ejecuta(const Guion& guion) {
+  return ejecuta(guion.text());
+}
+
+// Starting state of every module: no graph, graphics off, pointer hidden.
+void reinicia();
+
+std::int16_t pixel(int x, int y);
+
+// The rectangle (x0, y0)-(x1, y1), corners included, as rows of hex digits.
+std::string zona(int x0, int y0, int x1, int y1);
+
+// Number of records in the node stack, walked without the shared cursor.
+int registros_de_nodos();
+
+}  // namespace harness
