@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "graph/almacen.h"
+#include "platform/font.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/interfaz.h"
@@ -41,17 +42,29 @@ void reinicia() {
   platform::reset_mouse_driver();
 }
 
-Ejecucion ejecuta(const std::string& script_text) {
-  reinicia();
+namespace {
+
+Ejecucion corre(const std::string& script_text, void (*programa)()) {
   Ejecucion run;
   run.device = std::make_unique<platform::ScriptedDevice>(platform::parse_script(script_text));
   platform::use_device(run.device.get());
   try {
-    coloreador_main();
+    programa();
     run.terminado_por_salir = true;
   } catch (const platform::ScriptEnded&) {
   }
   return run;
+}
+
+}  // namespace
+
+Ejecucion ejecuta(const std::string& script_text) {
+  reinicia();
+  return corre(script_text, coloreador_main);
+}
+
+Ejecucion continua(const std::string& script_text) {
+  return corre(script_text, Proceso);
 }
 
 std::int16_t pixel(int x, int y) {
@@ -66,6 +79,25 @@ std::string zona(int x0, int y0, int x1, int y1) {
     text += '\n';
   }
   return text;
+}
+
+int pixeles_distintos(int x0, int y0, int x1, int y1, int color) {
+  int n = 0;
+  for (int y = y0; y <= y1; y++)
+    for (int x = x0; x <= x1; x++) n += pixel(x, y) != color;
+  return n;
+}
+
+bool texto_dibujado(int x0, int y0, const std::string& texto, int tinta) {
+  for (std::size_t i = 0; i < texto.size(); i++) {
+    const auto& glifo = platform::font8x8[static_cast<unsigned char>(texto[i])];
+    for (int fila = 0; fila < 8; fila++)
+      for (int col = 0; col < 8; col++)
+        if ((glifo[fila] >> (7 - col)) & 1 &&
+            pixel(x0 + 8 * static_cast<int>(i) + col, y0 + fila) != tinta)
+          return false;
+  }
+  return true;
 }
 
 int registros_de_nodos() {

@@ -37,6 +37,13 @@ inline Ejecucion ejecuta(const Guion& guion) {
   return ejecuta(guion.text());
 }
 
+// Runs the command loop again on a new script, keeping the screen and the
+// graph as the last run left them: a test can change either in between.
+Ejecucion continua(const std::string& script_text);
+inline Ejecucion continua(const Guion& guion) {
+  return continua(guion.text());
+}
+
 // Starting state of every module: no graph, graphics off, pointer hidden.
 void reinicia();
 
@@ -44,6 +51,13 @@ std::int16_t pixel(int x, int y);
 
 // The rectangle (x0, y0)-(x1, y1), corners included, as rows of hex digits.
 std::string zona(int x0, int y0, int x1, int y1);
+
+// How many pixels of the rectangle (corners included) are not `color`.
+int pixeles_distintos(int x0, int y0, int x1, int y1, int color);
+
+// Whether every set pixel of the 8 x 8 glyphs of `texto`, drawn from (x, y),
+// shows `tinta` (the background is not looked at).
+bool texto_dibujado(int x, int y, const std::string& texto, int tinta);
 
 // Number of records in the node stack, walked without the shared cursor.
 int registros_de_nodos();
