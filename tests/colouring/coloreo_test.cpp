@@ -1,0 +1,135 @@
+// The Colorea command through the whole program: the colours painted and
+// stored, the mended faults, and the failure message.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/almacen.h"
+#include "tests/support/harness.h"
+
+using harness::Guion;
+using harness::pixel;
+
+namespace {
+
+using Aristas = std::vector<std::pair<int, int>>;  // node labels, 1-based
+
+// Every x and every y distinct, so any two centres can be joined by an edge;
+// centres at least 65 pixels apart on some axis, so no click is near two nodes.
+int cx(int label) {
+  return 40 + 100 * ((label - 1) % 6) + 3 * ((label - 1) / 6);
+}
+int cy(int label) {
+  return 45 + 70 * ((label - 1) / 6) + 5 * ((label - 1) % 6);
+}
+
+Guion dibuja(int nodos, const Aristas& aristas) {
+  Guion g;
+  g.boton("Nodo");
+  for (int k = 1; k <= nodos; k++) g.click(cx(k), cy(k));
+  g.boton("Nodo");
+  for (auto [a, b] : aristas) g.boton("Arista").click(cx(a), cy(a)).click(cx(b), cy(b));
+  return g;
+}
+
+// Stored colours by label.
+std::vector<int> colores() {
+  std::vector<int> color(nnodos);
+  int label = nnodos;
+  for (const datos* d = ultimo; d != nullptr; d = d->ant) color[--label] = d->color;
+  return color;
+}
+
+std::string fallo_de_coloreo(const Aristas& aristas, const std::vector<int>& color) {
+  for (std::size_t i = 0; i < color.size(); i++)
+    if (color[i] < 1 || color[i] > 4) return "node " + std::to_string(i + 1) + " uncoloured";
+  for (auto [a, b] : aristas)
+    if (color[a - 1] == color[b - 1])
+      return "nodes " + std::to_string(a) + " and " + std::to_string(b) + " alike";
+  return "";
+}
+
+struct Caso {
+  const char* grafo;
+  int nodos;
+  Aristas aristas;
+  std::vector<int> colores;
+};
+
+TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
+  const std::vector<Caso> casos = {
+      {"one node", 1, {}, {3}},
+      {"two nodes, no edge", 2, {}, {3, 3}},
+      {"two joined", 2, {{1, 2}}, {4, 2}},
+      {"path", 3, {{1, 2}, {2, 3}}, {4, 2, 4}},
+      {"triangle", 3, {{1, 2}, {1, 3}, {2, 3}}, {4, 2, 3}},
+      {"four all joined", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, {1, 2, 3, 4}},
+  };
+  for (const Caso& c : casos) {
+    const auto run = harness::ejecuta(dibuja(c.nodos, c.aristas).boton("Colorea"));
+    EXPECT_EQ(colores(), c.colores) << c.grafo;
+    for (int k = 1; k <= c.nodos; k++) {
+      EXPECT_EQ(pixel(cx(k), cy(k) + 12), c.colores[k - 1]) << c.grafo << ": disc of node " << k;
+      EXPECT_EQ(pixel(cx(k) - 17, cy(k)), 0) << c.grafo << ": outline of node " << k;
+      EXPECT_TRUE(harness::texto_dibujado(cx(k) - 7, cy(k) - 5, std::to_string(k), 0)) << c.grafo;
+    }
+    EXPECT_TRUE(harness::texto_dibujado(220, 340, "Presione Borrar o Salir ", 0)) << c.grafo;
+    EXPECT_TRUE(run.device->hidden_readings().empty()) << c.grafo;
+  }
+}
+
+// The discs are drawn over the edges: inside a disc an edge does not show.
+TEST(Colorea, DiscsCoverTheEdgesInsideThemAndEdgesShowOutside) {
+  harness::ejecuta(dibuja(2, {{1, 2}}).boton("Colorea"));
+  const int xm = (cx(1) + cx(2)) / 2, ym = (cy(1) + cy(2)) / 2;
+  EXPECT_LT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 5) << "the edge between the discs";
+  EXPECT_GT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 0) << "the edge between the discs";
+  EXPECT_EQ(pixel(cx(1) + 12, cy(1)), 4) << "no edge inside the disc";
+}
+
+// An edge end near no node joins nothing: node 3 into empty space leaves the
+// three nodes unjoined, so all three take the same colour.
+TEST(Colorea, AnEdgeIntoEmptySpaceJoinsNothing) {
+  Guion g = dibuja(3, {});
+  g.boton("Arista").click(cx(3), cy(3)).click(cx(3) + 150, cy(3) + 200).boton("Colorea");
+  harness::ejecuta(g);
+  EXPECT_EQ(colores(), (std::vector<int>{3, 3, 3}));
+}
+
+// The first descent fails here although a four-colouring exists; the complete
+// search finds one.
+TEST(Colorea, ColoursTheSixNodeGraphTheFirstDescentGivesUpOn) {
+  const Aristas aristas = {{1, 2}, {1, 5}, {1, 6}, {2, 4}, {2, 5},
+                           {2, 6}, {3, 4}, {4, 5}, {4, 6}, {5, 6}};
+  harness::ejecuta(dibuja(6, aristas).boton("Colorea"));
+  const auto color = colores();
+  EXPECT_EQ(fallo_de_coloreo(aristas, color), "");
+  for (int k = 1; k <= 6; k++) EXPECT_EQ(pixel(cx(k), cy(k) + 12), color[k - 1]) << "node " << k;
+  EXPECT_EQ(harness::pixeles_distintos(220, 330, 491, 337, 15), 0) << "no failure message";
+}
+
+TEST(Colorea, ReportsFiveMutuallyJoinedNodesInRedAndPaintsNone) {
+  Aristas aristas;
+  for (int a = 1; a <= 5; a++)
+    for (int b = a + 1; b <= 5; b++) aristas.push_back({a, b});
+  const auto run =
+      harness::ejecuta(dibuja(5, aristas).boton("Colorea").boton("Nodo").click(600, 300));
+  EXPECT_EQ(colores(), (std::vector<int>(5, -1)));
+  for (int k = 1; k <= 5; k++)
+    EXPECT_EQ(pixel(cx(k), cy(k) + 12), 15) << "node " << k << " not filled";
+  EXPECT_TRUE(harness::texto_dibujado(220, 330, "No se puede colorear con 4 colores", 4));
+  EXPECT_TRUE(harness::texto_dibujado(220, 340, "Presione Borrar o Salir ", 0));
+  EXPECT_EQ(nnodos, 5) << "locked all the same";
+  EXPECT_TRUE(run.device->hidden_readings().empty());
+}
+
+TEST(Colorea, WithEdgesButNoNodesRedrawsTheEdgesInBlack) {
+  harness::ejecuta(Guion().boton("Arista").click(100, 100).click(300, 200).boton("Colorea"));
+  EXPECT_EQ(pixel(100, 100), 0);
+  EXPECT_EQ(pixel(300, 200), 0);
+  EXPECT_TRUE(harness::texto_dibujado(220, 340, "Presione Borrar o Salir ", 0));
+}
+
+}  // namespace
