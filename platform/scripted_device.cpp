@@ -98,6 +98,7 @@ MouseReading ScriptedDevice::read_mouse() {
   if (--step.count == 0) script_.mouse.pop_front();
   readings_taken_++;
   if (!pointer_visible()) hidden_readings_.push_back(reading);
+  if (observer_) observer_(reading);
   return reading;
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,12 +58,19 @@ class ScriptedDevice : public Device {
   // Readings handed out while the pointer was hidden: each one breaks the
   // rule that the pointer is shown whenever the program reads the mouse.
   const std::vector<MouseReading>& hidden_readings() const { return hidden_readings_; }
+
+  // Called at every reading, before the program sees it: the program's state
+  // is then what the previous command left.
+  void observe_readings(std::function<void(const MouseReading&)> observer) {
+    observer_ = std::move(observer);
+  }
   std::int64_t readings_taken() const { return readings_taken_; }
   std::int64_t virtual_clock_ms() const { return clock_ms_; }
   int graphics_starts() const { return graphics_starts_; }
 
  private:
   Script script_;
+  std::function<void(const MouseReading&)> observer_;
   std::vector<MouseReading> hidden_readings_;
   std::int64_t readings_taken_ = 0;
   std::int64_t clock_ms_ = 0;

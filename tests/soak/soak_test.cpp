@@ -1,0 +1,232 @@
+// Random use of the whole program: seeded streams of readings a user could
+// produce, with the program's promises checked at every reading. A failing
+// stream prints its seed and is written out as a replay script
+// (soak-SEED.txt in the working directory), to be kept as a regression.
+//
+// SOAK_READINGS sets how many readings the long test takes (default 300000).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "graph/almacen.h"
+#include "platform/screen.h"
+#include "platform/scripted_device.h"
+#include "shell/interfaz.h"
+#include "shell/proceso.h"
+#include "tests/support/harness.h"
+#include "tests/support/invariantes.h"
+
+namespace {
+
+using platform::MouseReading;
+using platform::Script;
+
+enum Paso {
+  nodo,
+  arista,
+  colorea,
+  refresh,
+  fnc,
+  borrar,
+  salir,
+  contorno,
+  dibujo,
+  arrastre,
+  mueve,
+  otros
+};
+
+// Two kinds of stream: one that builds large graphs (rarely cleared), one that
+// colours, locks, clears and views the matrix often.
+const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50};
+const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50};
+
+class Generador {
+ public:
+  explicit Generador(std::uint64_t seed) : rng_(seed) {
+    const auto& pesos = azar(0.5) ? construye : usa;
+    pasos_ = std::discrete_distribution<int>(pesos.begin(), pesos.end());
+  }
+
+  Script guion(long lecturas) {
+    Script s;
+    long n = 0;
+    while (n < lecturas) n += paso(s);
+    return s;
+  }
+
+ private:
+  int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
+  bool azar(double p) { return std::bernoulli_distribution(p)(rng_); }
+
+  static void lee(Script& s, int x, int y, int b, long n = 1) {
+    s.mouse.push_back({MouseReading{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                                    static_cast<std::int16_t>(b)},
+                       n});
+  }
+
+  // Mostly inside the placement region, often exactly on or next to its bounds.
+  std::pair<int, int> punto_de_dibujo() {
+    static const int xs[] = {0, 1, 2, 638, 639}, ys[] = {26, 27, 28, 327, 328, 329, 348};
+    const int x = azar(0.1) ? xs[entre(0, 4)] : entre(0, 639);
+    const int y = azar(0.1) ? ys[entre(0, 6)] : entre(20, 345);
+    return {x, y};
+  }
+
+  long pulsa(Script& s, const Boton& b) {
+    const int x = entre(b.xi + 1, b.xs - 1), y = entre(411, 439);
+    const long n = azar(0.2) ? entre(2, 40) : 1;
+    lee(s, x, y, 1, n);
+    lee(s, x, y, 0);
+    return n + 1;
+  }
+
+  long paso(Script& s) {
+    switch (pasos_(rng_)) {
+      case nodo:
+        return pulsa(s, boton_nodo);
+      case arista:
+        return pulsa(s, boton_arista);
+      case colorea:
+        return pulsa(s, boton_colorea);
+      case refresh:
+        return pulsa(s, boton_refresh);
+      case fnc:
+        s.keys.push_back(entre(0x21, 0x7e));
+        return pulsa(s, boton_fnc);
+      case borrar:
+        return pulsa(s, boton_borrar);
+      case salir:
+        return pulsa(s, boton_salir);
+      case contorno: {  // on a button's outline, or just off it
+        const int x = azar(0.5) ? 50 + 75 * entre(0, 7) + entre(-1, 1) : entre(45, 580);
+        const int y = azar(0.5) ? (azar(0.5) ? 410 : 440) + entre(-1, 1) : entre(405, 445);
+        lee(s, x, y, 1);
+        return 1;
+      }
+      case dibujo: {
+        const auto [x, y] = punto_de_dibujo();
+        const long n = azar(0.1) ? entre(2, 20) : 1;
+        lee(s, x, y, 1, n);
+        lee(s, x, y, 0);
+        return n + 1;
+      }
+      case arrastre: {
+        auto [x, y] = punto_de_dibujo();
+        const int pasos = entre(2, 30);
+        for (int i = 0; i < pasos; i++) {
+          x = std::clamp(x + entre(-6, 6), 0, 639);
+          y = std::clamp(y + entre(-6, 6), 0, 479);
+          lee(s, x, y, 1);
+        }
+        return pasos;
+      }
+      case mueve: {
+        const long n = entre(1, 5);
+        lee(s, entre(0, 639), entre(0, 479), 0, n);
+        return n;
+      }
+      default:  // right, middle, several at once
+        lee(s, entre(0, 639), entre(0, 479), entre(2, 7));
+        return 1;
+    }
+  }
+
+  std::mt19937_64 rng_;
+  std::discrete_distribution<int> pasos_;
+};
+
+std::string como_texto(const Script& s) {
+  std::ostringstream t;
+  for (const auto& m : s.mouse)
+    t << "mouse " << m.reading.x << " " << m.reading.y << " " << m.reading.buttons << " " << m.count
+      << "\n";
+  for (int k : s.keys) t << "key " << static_cast<char>(k) << "\n";
+  return t.str();
+}
+
+struct Recorrido {
+  long lecturas = 0;
+  int max_nodos = 0, max_aristas = 0, aristas_dibujadas = 0, coloreados = 0, vistas = 0;
+  std::int16_t ultimo_color = -1;  // colour of the top node at the last check
+  std::string fallo;
+};
+
+// What the readings between two checks cannot change without a command.
+struct Firma {
+  const datos* nodo;
+  const datos1* arista;
+  std::int16_t color;
+  std::uint64_t generacion;
+  bool operator==(const Firma&) const = default;
+};
+
+Firma firma() {
+  return {ultimo, ultimo1, ultimo ? ultimo->color : std::int16_t{-1}, platform::frame_generation()};
+}
+
+// Runs main on the script, checking whenever a command may have changed the
+// screen or the graph since the last reading.
+void corre(const Script& guion, const invariantes::PanelDeReferencia& ref, Recorrido& r) {
+  harness::reinicia();
+  platform::ScriptedDevice device(guion);
+  platform::use_device(&device);
+  Firma ultima{};
+  ultima.generacion = ~0ull;
+  device.observe_readings([&](const MouseReading&) {
+    r.lecturas++;
+    if (firma() == ultima) return;
+    r.aristas_dibujadas += ultimo1 != nullptr && ultimo1 != ultima.arista;
+    ultima = firma();
+    r.fallo = invariantes::comprueba(ref);
+    if (!r.fallo.empty()) throw platform::ScriptEnded();
+    int aristas = 0;
+    for (const datos1* e = ultimo1; e != nullptr; e = e->ant) aristas++;
+    r.max_nodos = std::max<int>(r.max_nodos, nnodos);
+    r.max_aristas = std::max(r.max_aristas, aristas);
+    r.coloreados += ultima.color != -1 && (r.ultimo_color == -1);
+    r.ultimo_color = ultima.color;
+  });
+  try {
+    coloreador_main();
+  } catch (const platform::ScriptEnded&) {
+  }
+  r.vistas += device.graphics_starts() - 1;
+  r.ultimo_color = -1;
+}
+
+long lecturas_pedidas() {
+  const char* v = std::getenv("SOAK_READINGS");
+  return v != nullptr ? std::atol(v) : 300000;
+}
+
+TEST(Soak, RandomUseKeepsEveryPromise) {
+  const auto ref = invariantes::panel_de_referencia();
+  const long pedidas = lecturas_pedidas();
+  Recorrido r;
+  for (std::uint64_t seed = 1; r.lecturas < pedidas; seed++) {
+    const Script guion = Generador(seed).guion(50000);
+    corre(guion, ref, r);
+    if (!r.fallo.empty()) {
+      const std::string fichero = "soak-" + std::to_string(seed) + ".txt";
+      std::ofstream(fichero) << como_texto(guion);
+      FAIL() << "seed " << seed << ": " << r.fallo << "; the stream is in " << fichero;
+    }
+  }
+  std::cout << r.lecturas << " readings, up to " << r.max_nodos << " nodes and " << r.max_aristas
+            << " edges at once, " << r.aristas_dibujadas << " edges drawn, " << r.coloreados
+            << " colourings, " << r.vistas << " matrix views\n";
+  // The streams reach what they are there to exercise.
+  EXPECT_EQ(r.max_nodos, 30);
+  EXPECT_GE(r.aristas_dibujadas, 300);
+  EXPECT_GE(r.coloreados, 10);
+  EXPECT_GE(r.vistas, 10);
+}
+
+}  // namespace
