@@ -11,16 +11,13 @@
 #include <fstream>
 #include <iostream>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "graph/almacen.h"
-#include "platform/screen.h"
 #include "platform/scripted_device.h"
 #include "shell/interfaz.h"
-#include "shell/proceso.h"
-#include "tests/support/harness.h"
 #include "tests/support/invariantes.h"
+#include "tests/support/vigilancia.h"
 
 namespace {
 
@@ -142,63 +139,29 @@ class Generador {
   std::discrete_distribution<int> pasos_;
 };
 
-std::string como_texto(const Script& s) {
-  std::ostringstream t;
-  for (const auto& m : s.mouse)
-    t << "mouse " << m.reading.x << " " << m.reading.y << " " << m.reading.buttons << " " << m.count
-      << "\n";
-  for (int k : s.keys) t << "key " << static_cast<char>(k) << "\n";
-  return t.str();
-}
-
 struct Recorrido {
   long lecturas = 0;
   int max_nodos = 0, max_aristas = 0, aristas_dibujadas = 0, coloreados = 0, vistas = 0;
-  std::int16_t ultimo_color = -1;  // colour of the top node at the last check
   std::string fallo;
 };
 
-// What the readings between two checks cannot change without a command.
-struct Firma {
-  const datos* nodo;
-  const datos1* arista;
-  std::int16_t color;
-  std::uint64_t generacion;
-  bool operator==(const Firma&) const = default;
-};
-
-Firma firma() {
-  return {ultimo, ultimo1, ultimo ? ultimo->color : std::int16_t{-1}, platform::frame_generation()};
-}
-
-// Runs main on the script, checking whenever a command may have changed the
-// screen or the graph since the last reading.
+// Runs main on the script with every promise checked, and tallies what the
+// stream reached.
 void corre(const Script& guion, const invariantes::PanelDeReferencia& ref, Recorrido& r) {
-  harness::reinicia();
-  platform::ScriptedDevice device(guion);
-  platform::use_device(&device);
-  Firma ultima{};
-  ultima.generacion = ~0ull;
-  device.observe_readings([&](const MouseReading&) {
-    r.lecturas++;
-    if (firma() == ultima) return;
-    r.aristas_dibujadas += ultimo1 != nullptr && ultimo1 != ultima.arista;
-    ultima = firma();
-    r.fallo = invariantes::comprueba(ref);
-    if (!r.fallo.empty()) throw platform::ScriptEnded();
-    int aristas = 0;
-    for (const datos1* e = ultimo1; e != nullptr; e = e->ant) aristas++;
-    r.max_nodos = std::max<int>(r.max_nodos, nnodos);
-    r.max_aristas = std::max(r.max_aristas, aristas);
-    r.coloreados += ultima.color != -1 && (r.ultimo_color == -1);
-    r.ultimo_color = ultima.color;
-  });
-  try {
-    coloreador_main();
-  } catch (const platform::ScriptEnded&) {
-  }
-  r.vistas += device.graphics_starts() - 1;
-  r.ultimo_color = -1;
+  std::int16_t ultimo_color = -1;  // colour of the top node at the last check
+  const auto resultado = vigilancia::corre(
+      guion, ref, [&](const vigilancia::Firma& antes, const vigilancia::Firma& ahora) {
+        r.aristas_dibujadas += ahora.arista != nullptr && ahora.arista != antes.arista;
+        int aristas = 0;
+        for (const datos1* e = ultimo1; e != nullptr; e = e->ant) aristas++;
+        r.max_nodos = std::max<int>(r.max_nodos, nnodos);
+        r.max_aristas = std::max(r.max_aristas, aristas);
+        r.coloreados += ahora.color != -1 && ultimo_color == -1;
+        ultimo_color = ahora.color;
+      });
+  r.lecturas += resultado.lecturas;
+  r.vistas += resultado.vistas;
+  r.fallo = resultado.fallo;
 }
 
 long lecturas_pedidas() {
@@ -215,7 +178,7 @@ TEST(Soak, RandomUseKeepsEveryPromise) {
     corre(guion, ref, r);
     if (!r.fallo.empty()) {
       const std::string fichero = "soak-" + std::to_string(seed) + ".txt";
-      std::ofstream(fichero) << como_texto(guion);
+      std::ofstream(fichero) << vigilancia::como_texto(guion);
       FAIL() << "seed " << seed << ": " << r.fallo << "; the stream is in " << fichero;
     }
   }

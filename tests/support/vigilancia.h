@@ -1,0 +1,45 @@
+// The whole program run on a script from the starting state with its promises
+// (tests/support/invariantes.h) checked as it goes: the pointer at every
+// reading, the rest whenever a command may have changed the screen or the
+// graph since the last reading. Checking the panel at every reading would cost
+// far more than the run itself, and readings between two commands change
+// nothing the promises look at.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "graph/almacen.h"
+#include "platform/scripted_device.h"
+#include "tests/support/invariantes.h"
+
+namespace vigilancia {
+
+// What the readings between two commands cannot change.
+struct Firma {
+  const datos* nodo;
+  const datos1* arista;
+  std::int16_t color;  // of the top node, -1 when there is none
+  std::uint64_t generacion;
+  bool operator==(const Firma&) const = default;
+};
+
+struct Resultado {
+  std::string fallo;          // the first broken promise, empty when all held
+  std::int64_t lecturas = 0;  // readings taken, the one that broke a promise included
+  int vistas = 0;             // clause matrix views (each restarts graphics)
+};
+
+// Called after every full check that passed, with the signature seen at the
+// previous full check (all null, generation ~0, before the first) and now.
+using Observador = std::function<void(const Firma& antes, const Firma& ahora)>;
+
+// Ends the run at the first broken promise.
+Resultado corre(platform::Script guion, const invariantes::PanelDeReferencia& referencia,
+                const Observador& observador = {});
+
+// The script as replay text: coloreador-replay and parse_script read it back.
+std::string como_texto(const platform::Script& guion);
+
+}  // namespace vigilancia
