@@ -21,13 +21,27 @@ std::vector<std::string_view> split_words(std::string_view line) {
   return words;
 }
 
+// At most 40 bytes of a word, bytes outside printable ASCII as \xNN, so an
+// error message stays one short line of text whatever the script holds.
+std::string quoted(std::string_view word) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text = "'";
+  for (const char c : word.substr(0, 40)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F)
+      text += c;
+    else
+      text += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+  }
+  return text + "'";
+}
+
 std::int64_t parse_number(std::string_view word, const char* what, std::int64_t low,
                           std::int64_t high, int line_number) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size())
-    throw ScriptError(line_number, std::string(what) + " is not a whole number: '" +
-                                       std::string(word.substr(0, 40)) + "'");
+    throw ScriptError(line_number, std::string(what) + " is not a whole number: " + quoted(word));
   if (value < low || value > high)
     throw ScriptError(
         line_number, std::string(what) + " must be " + std::to_string(low) +
@@ -80,8 +94,8 @@ Script parse_script(const std::string& text) {
     else if (words[0] == "key")
       script.keys.push_back(parse_key(words, line_number));
     else
-      throw ScriptError(line_number, "unknown step '" + std::string(words[0].substr(0, 40)) +
-                                         "' (expected mouse or key)");
+      throw ScriptError(line_number,
+                        "unknown step " + quoted(words[0]) + " (expected mouse or key)");
   }
   return script;
 }

@@ -1,8 +1,9 @@
 // coloreador-replay SCRIPT [--png FILE] [--dump FILE]
 // Runs the program on a scripted device and writes the frame as it stands when
 // the program ends or the script runs out. Exit 0 on a run, 2 on bad usage or
-// a script it cannot read.
+// a script it cannot read, 1 when the frame cannot be written.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -38,6 +39,9 @@ bool parse_options(int argc, char** argv, Options& options) {
 }
 
 bool read_file(const std::string& path, std::string& text) {
+  // A directory opens and then reads as an empty file would.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
   std::ostringstream buffer;

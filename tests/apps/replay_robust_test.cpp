@@ -1,0 +1,170 @@
+// coloreador-replay on input nobody should give it: it never crashes, a
+// script it cannot read gives one short line of text and status 2, and a
+// frame it cannot write leaves no file behind, whole or partial.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Salida {
+  int estado;  // -1 when the tool did not exit by itself (a crash)
+  std::string error;
+};
+
+class ReplayBadInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("replay-robust-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path escribe(const std::string& texto) {
+    const fs::path guion = dir_ / "guion.txt";
+    std::ofstream(guion, std::ios::binary) << texto;
+    return guion;
+  }
+
+  Salida corre(const std::string& argumentos) {
+    const std::string orden = std::string(BIN_DIR) + "/coloreador-replay " + argumentos + " 2> " +
+                              (dir_ / "stderr").string();
+    const int estado = std::system(orden.c_str());
+    std::ifstream err(dir_ / "stderr");
+    std::stringstream texto;
+    texto << err.rdbuf();
+    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto.str()};
+  }
+
+  // Names in the test's directory: a half-written frame or a left-over
+  // temporary file would show here.
+  std::set<std::string> ficheros() const {
+    std::set<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(dir_)) nombres.insert(e.path().filename());
+    return nombres;
+  }
+
+  static std::string lee(const fs::path& fichero) {
+    std::ifstream f(fichero, std::ios::binary);
+    std::stringstream texto;
+    texto << f.rdbuf();
+    return texto.str();
+  }
+
+  fs::path dir_;
+};
+
+// One line of printable text, starting with `prefijo`, far shorter than any
+// megabyte the script held.
+::testing::AssertionResult una_linea_corta(const std::string& error, const std::string& prefijo) {
+  if (error.rfind(prefijo, 0) != 0)
+    return ::testing::AssertionFailure() << "does not start with " << prefijo;
+  if (error.empty() || error.back() != '\n' || std::count(error.begin(), error.end(), '\n') != 1)
+    return ::testing::AssertionFailure() << "not one line";
+  if (!std::all_of(error.begin(), error.end() - 1,
+                   [](unsigned char c) { return c >= 0x20 && c < 0x7F; }))
+    return ::testing::AssertionFailure() << "holds bytes that are not printable text";
+  if (error.size() > prefijo.size() + 256)
+    return ::testing::AssertionFailure() << error.size() << " bytes long";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(ReplayBadInput, AnEmptyScriptIsARunThatWritesTheMainScreen) {
+  const fs::path salida = dir_ / "f.txt";
+  const Salida s = corre(escribe("").string() + " --dump " + salida.string());
+  ASSERT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(s.error, "");
+  const std::string dump = lee(salida);
+  ASSERT_EQ(dump.size(), 480u * 641u);
+  EXPECT_EQ(dump.substr(200 * 641, 3), "0ff") << "black column, white drawing area";
+}
+
+TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneShortLineAndNoFrame) {
+  const std::string megabyte(1'000'000, '9');
+  std::string palabras = "mouse";
+  for (int i = 0; i < 500'000; i++) palabras += " 1";
+  struct Caso {
+    const char* nombre;
+    std::string texto;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"binary bytes with NUL",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\x00\x00\x00",
+                   10),
+       ":1: the line holds a control character"},
+      {"NUL after a good line", std::string("mouse 1 2 0\nmouse 1\0 2 0\n", 25),
+       ":2: the line holds a control character"},
+      {"bytes past ASCII as the step", std::string(1'000'000, '\xff'), ":1: unknown step '\\xff"},
+      {"a megabyte word as the step", std::string(1'000'000, 'a'), ":1: unknown step 'aaaa"},
+      {"a megabyte number", "mouse 1 2 0 " + megabyte + "\n", ":1: N is not a whole number"},
+      {"a megabyte of words", palabras, ":1: mouse takes X Y B [N]"},
+      {"a megabyte key", "key " + megabyte, ":1: key takes one printable character"},
+  };
+  for (const Caso& c : casos) {
+    const fs::path guion = escribe(c.texto);
+    const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string() + " --png " +
+                           (dir_ / "f.png").string());
+    EXPECT_EQ(s.estado, 2) << c.nombre;
+    EXPECT_TRUE(una_linea_corta(s.error, guion.string() + c.motivo)) << c.nombre << ": " << s.error;
+    EXPECT_EQ(ficheros(), (std::set<std::string>{"guion.txt", "stderr"})) << c.nombre;
+  }
+}
+
+TEST_F(ReplayBadInput, AMissingScriptOrADirectoryIsRefusedAsUnreadable) {
+  fs::create_directory(dir_ / "carpeta");
+  for (const fs::path& guion : {dir_ / "nada.txt", dir_ / "carpeta"}) {
+    const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string());
+    EXPECT_EQ(s.estado, 2) << guion;
+    EXPECT_TRUE(una_linea_corta(s.error, guion.string() + ": cannot read the script"))
+        << guion << ": " << s.error;
+    EXPECT_FALSE(fs::exists(dir_ / "f.txt")) << guion;
+  }
+}
+
+// The last lines of a million decide the frame (a node), so the frame shows
+// whether every line was read.
+TEST_F(ReplayBadInput, AMillionLinesAreARunToTheirLastLine) {
+  const std::string cola = "mouse 150 425 1\nmouse 300 200 1\nmouse 300 200 0\n";
+  std::string texto;
+  texto.reserve(16'000'000);
+  for (int i = 0; i < 999'997; i++) texto += i % 2 ? "mouse 320 100 0\n" : "mouse 12 470 0 1\n";
+  const Salida s = corre(escribe(texto + cola).string() + " --dump " + (dir_ / "f.txt").string());
+  ASSERT_EQ(s.estado, 0) << s.error;
+  const std::string dump = lee(dir_ / "f.txt");
+  ASSERT_EQ(corre(escribe(cola).string() + " --dump " + (dir_ / "cola.txt").string()).estado, 0);
+  ASSERT_EQ(corre(escribe("").string() + " --dump " + (dir_ / "vacio.txt").string()).estado, 0);
+  EXPECT_TRUE(dump == lee(dir_ / "cola.txt")) << "not the frame the last lines draw";
+  EXPECT_FALSE(dump == lee(dir_ / "vacio.txt")) << "the last lines drew nothing";
+}
+
+TEST_F(ReplayBadInput, AFrameItCannotWriteFailsAndLeavesNothingBehind) {
+  fs::create_directory(dir_ / "ocupado");  // a directory where the frame should go
+  const fs::path guion = escribe("mouse 10 10 0\n");
+  const std::set<std::string> antes = {"guion.txt", "ocupado", "stderr"};
+  for (const std::string opcion : {"--dump", "--png"}) {
+    for (const fs::path& destino : {dir_ / "no-existe" / "f.txt", dir_ / "ocupado"}) {
+      const Salida s = corre(guion.string() + " " + opcion + " " + destino.string());
+      EXPECT_NE(s.estado, 0) << opcion << " " << destino;
+      EXPECT_NE(s.estado, -1) << opcion << " " << destino;
+      EXPECT_TRUE(una_linea_corta(s.error, destino.string() + ": "))
+          << opcion << " " << destino << ": " << s.error;
+      EXPECT_EQ(ficheros(), antes) << opcion << " " << destino;
+      EXPECT_TRUE(fs::is_empty(dir_ / "ocupado")) << opcion << " " << destino;
+    }
+  }
+}
+
+}  // namespace
