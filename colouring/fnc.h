@@ -10,7 +10,9 @@
 // from nnodos and noincid.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "graph/almacen.h"
 
@@ -20,4 +22,21 @@ void LlenaMatrizFNC();
 // 4 * noincid + 2 * nnodos.
 inline int clause_count() {
   return 4 * noincid + 2 * nnodos;
+}
+
+// Calls f(x) for every column x from 1 while x < columnas whose cell in `fila`
+// holds a literal (0 or more), in rising order. A row is mostly -1, so the
+// cells are tested eight at a time by their sign bits.
+template <class F>
+void por_literal(const std::int8_t* fila, int columnas, F f) {
+  static_assert(std::endian::native == std::endian::little);
+  int x = 1;
+  for (; x + 8 <= columnas; x += 8) {
+    std::uint64_t celdas;
+    std::memcpy(&celdas, fila + x, 8);
+    for (std::uint64_t signos = ~celdas & 0x8080808080808080u; signos != 0; signos &= signos - 1)
+      f(x + std::countr_zero(signos) / 8);
+  }
+  for (; x < columnas; x++)
+    if (fila[x] >= 0) f(x);
 }

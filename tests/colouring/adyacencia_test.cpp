@@ -1,0 +1,116 @@
+#include "colouring/adyacencia.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+#include "graph/almacen.h"
+
+namespace {
+
+class Adyacencia : public ::testing::Test {
+ protected:
+  void SetUp() override { elimina(); }
+
+  void nodo(std::int16_t x, std::int16_t y) {
+    push(x, y, -1);
+    nnodos++;
+  }
+
+  // Every cell holding something other than 0, as (row, column).
+  static std::set<std::pair<int, int>> marcadas() {
+    std::set<std::pair<int, int>> celdas;
+    for (int y = 0; y < max_nodos; y++)
+      for (int x = 0; x < max_nodos; x++)
+        if (matriz_adyacencia[y][x] != 0) celdas.insert({y, x});
+    return celdas;
+  }
+};
+
+using Celdas = std::set<std::pair<int, int>>;
+
+struct Cercania {
+  int px, py;
+  int esperado;
+};
+
+TEST(AdyacenciaCercania, ReachesThirtyNinePixelsOnEachAxisAndNotForty) {
+  const Cercania casos[] = {
+      {100, 100, 1}, {139, 139, 1}, {61, 61, 1},   {139, 61, 1}, {61, 139, 1},
+      {140, 100, 0}, {60, 100, 0},  {100, 140, 0}, {100, 60, 0}, {140, 140, 0},
+  };
+  for (const Cercania& c : casos)
+    EXPECT_EQ(esta_cerca(100, 100, c.px, c.py), c.esperado)
+        << "point (" << c.px << ", " << c.py << ") against a node at (100, 100)";
+}
+
+TEST_F(Adyacencia, JoinsTheTwoNodesNearTheEndsInTheUpperTriangle) {
+  for (int i = 0; i < 6; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(250 + 30, 100 - 30, 550 - 39, 100 + 39);  // near node 2 and node 5
+  EXPECT_EQ(marcadas(), (Celdas{{2, 5}}));
+}
+
+TEST_F(Adyacencia, DirectionOfTheEdgeDoesNotMatter) {
+  for (int i = 0; i < 6; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(550, 100, 250, 100);
+  EXPECT_EQ(marcadas(), (Celdas{{2, 5}}));
+}
+
+TEST_F(Adyacencia, FirstNodePlacedIsARealEnd) {
+  for (int i = 0; i < 4; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(350, 100, 50, 100);
+  EXPECT_EQ(marcadas(), (Celdas{{0, 3}}));
+}
+
+TEST_F(Adyacencia, MostRecentlyPlacedNearNodeWins) {
+  nodo(100, 100);                            // 0
+  nodo(400, 100);                            // 1
+  nodo(130, 100);                            // 2: its square overlaps node 0's
+  nodo(160, 100);                            // 3: overlaps both
+  encuentra_adyacencia(115, 100, 400, 100);  // near 0 and 2
+  EXPECT_EQ(marcadas(), (Celdas{{1, 2}}));
+  encuentra_adyacencia(400, 100, 125, 110);  // near 0, 2 and 3
+  EXPECT_EQ(marcadas(), (Celdas{{1, 2}, {1, 3}}));
+}
+
+TEST_F(Adyacencia, EdgeEndNearNoNodeJoinsNothing) {
+  for (int i = 0; i < 4; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(350, 100, 350, 300);  // node 3 to empty space
+  encuentra_adyacencia(350, 300, 50, 100);   // empty space to node 0
+  encuentra_adyacencia(350, 250, 50, 300);   // both ends in empty space
+  EXPECT_EQ(marcadas(), Celdas{});
+}
+
+TEST_F(Adyacencia, BothEndsNearTheSameNodeSetNothing) {
+  for (int i = 0; i < 3; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(140, 80, 160, 120);
+  encuentra_adyacencia(50, 100, 60, 100);
+  EXPECT_EQ(marcadas(), Celdas{});
+}
+
+TEST_F(Adyacencia, NoEdgeJoinsAnythingWithFewerThanTwoNodes) {
+  encuentra_adyacencia(50, 100, 150, 100);
+  EXPECT_EQ(marcadas(), Celdas{});
+  nodo(50, 100);
+  encuentra_adyacencia(50, 100, 150, 100);
+  encuentra_adyacencia(50, 100, 50, 100);
+  EXPECT_EQ(marcadas(), Celdas{});
+}
+
+TEST_F(Adyacencia, TwoEdgesBetweenTheSameNodesMarkOneCell) {
+  for (int i = 0; i < 3; i++) nodo(50 + 100 * i, 100);
+  encuentra_adyacencia(50, 100, 250, 100);
+  encuentra_adyacencia(250, 110, 50, 90);
+  EXPECT_EQ(marcadas(), (Celdas{{0, 2}}));
+  EXPECT_EQ(matriz_adyacencia[0][2], 1);
+}
+
+TEST_F(Adyacencia, LimpiaClearsAllNineHundredCells) {
+  for (auto& fila : matriz_adyacencia)
+    for (auto& celda : fila) celda = 1;
+  limpia();
+  EXPECT_EQ(marcadas(), Celdas{});
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include "colouring/completo.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "grafos.h"
+
+namespace {
+
+class BusquedaCompleta : public ::testing::Test {
+ protected:
+  void SetUp() override { elimina(); }
+};
+
+const Grafo seis_nodos{
+    6, {{0, 1}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}};
+
+// Five mutually joined nodes among 0 .. n-1, at the given indices.
+bool tiene_k5(const Grafo& g) {
+  std::vector<std::vector<bool>> unidos(g.nodos, std::vector<bool>(g.nodos, false));
+  for (auto [a, b] : g.aristas) unidos[a][b] = unidos[b][a] = true;
+  const int n = g.nodos;
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      for (int c = b + 1; c < n; c++)
+        for (int d = c + 1; d < n; d++)
+          for (int e = d + 1; e < n; e++) {
+            const int q[] = {a, b, c, d, e};
+            bool todos = true;
+            for (int i = 0; i < 5; i++)
+              for (int j = i + 1; j < 5; j++) todos = todos && unidos[q[i]][q[j]];
+            if (todos) return true;
+          }
+  return false;
+}
+
+TEST_F(BusquedaCompleta, ColoursTheSixNodeGraphTheDescentGaveUpOn) {
+  dibuja(seis_nodos);
+  desciende();
+  ASSERT_EQ(vreduce[0], -1);
+  EXPECT_TRUE(busqueda_completa(vreduce));
+  EXPECT_EQ(fallo_de_modelo(seis_nodos, vreduce), "");
+}
+
+struct SinColoreo {
+  const char* grafo;
+  Grafo g;
+};
+
+Grafo k5_tras_otros_25() {
+  Grafo g = completo(5, 25);
+  std::mt19937 rng(7);
+  const Grafo resto = aleatorio(25, 40, rng);
+  g.aristas.insert(g.aristas.begin(), resto.aristas.begin(), resto.aristas.end());
+  return g;
+}
+
+TEST_F(BusquedaCompleta, KeepsTheFailureMarkerWhereNoFourColouringExists) {
+  const SinColoreo casos[] = {
+      {"five joined nodes", completo(5)},
+      {"five joined nodes after 25 others", k5_tras_otros_25()},
+      {"thirty nodes all joined", completo(30)},
+      {"Mycielskian of the Groetzsch graph (triangle-free)", mycielski(mycielski(ciclo(5)))},
+  };
+  for (const SinColoreo& c : casos) {
+    dibuja(c.g);
+    desciende();
+    ASSERT_EQ(vreduce[0], -1) << c.grafo;
+    EXPECT_FALSE(busqueda_completa(vreduce)) << c.grafo;
+    EXPECT_EQ(vreduce[0], -1) << c.grafo;
+  }
+}
+
+TEST_F(BusquedaCompleta, ColoursTheGroetzschGraph) {
+  const Grafo g = mycielski(ciclo(5));
+  ASSERT_EQ(g.nodos, 11);
+  dibuja(g);
+  EXPECT_EQ(colorea_y_comprueba(g), "");
+}
+
+TEST_F(BusquedaCompleta, WritesOnlyTheEntriesOfTheDrawnNodes) {
+  dibuja(seis_nodos);
+  for (int v = 24; v < vreduce_entradas; v++) vreduce[v] = 3;
+  desciende();
+  busqueda_completa(vreduce);
+  for (int v = 24; v < vreduce_entradas; v++) ASSERT_EQ(vreduce[v], 3) << "entry " << v;
+}
+
+// Up to six nodes a graph needs five colours exactly when it holds five
+// mutually joined nodes, so every such graph has a known answer.
+TEST_F(BusquedaCompleta, AgreesOnEveryGraphOfUpToSixNodes) {
+  int sin_coloreo = 0;
+  for (int n = 1; n <= 6; n++) {
+    std::vector<std::pair<int, int>> pares;
+    for (int i = 0; i < n; i++)
+      for (int j = i + 1; j < n; j++) pares.push_back({i, j});
+    for (unsigned mascara = 0; mascara < (1u << pares.size()); mascara++) {
+      Grafo g{n, {}};
+      for (std::size_t p = 0; p < pares.size(); p++)
+        if (mascara >> p & 1) g.aristas.push_back(pares[p]);
+      dibuja(g);
+      desciende();
+      if (vreduce[0] != -1) continue;  // the descent's own successes are checked elsewhere
+      const bool coloreado = busqueda_completa(vreduce);
+      ASSERT_EQ(coloreado, !tiene_k5(g)) << describe(g);
+      if (coloreado)
+        ASSERT_EQ(fallo_de_modelo(g, vreduce), "") << describe(g);
+      else
+        sin_coloreo++;
+    }
+  }
+  EXPECT_EQ(sin_coloreo, 1 + 172);  // K5, and the six-node graphs that hold one
+}
+
+}  // namespace

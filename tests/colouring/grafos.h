@@ -1,0 +1,143 @@
+// Graphs for the colouring tests and benchmarks, drawn into the graph store as
+// the editor leaves them: nnodos nodes far apart, each edge clicked exactly on
+// the two node centres. Also the whole engine as the Colorea command runs it,
+// and a colouring checker that knows only the graph's own edge list.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "colouring/completo.h"
+#include "colouring/fnc.h"
+#include "colouring/solver.h"
+#include "graph/almacen.h"
+
+struct Grafo {
+  int nodos = 0;
+  std::vector<std::pair<int, int>> aristas;  // node indices, in drawing order
+};
+
+// Centres 100 px apart across and 55 down: no point is near two nodes.
+inline std::int16_t centro_x(int i) {
+  return static_cast<std::int16_t>(50 + 100 * (i % 6));
+}
+inline std::int16_t centro_y(int i) {
+  return static_cast<std::int16_t>(50 + 55 * (i / 6));
+}
+
+inline void dibuja(const Grafo& g) {
+  elimina();
+  for (int i = 0; i < g.nodos; i++) push(centro_x(i), centro_y(i), -1);
+  nnodos = static_cast<std::int8_t>(g.nodos);
+  for (auto [a, b] : g.aristas) push1(centro_x(a), centro_y(a), centro_x(b), centro_y(b));
+}
+
+// The first descent alone, on a freshly built matrix.
+inline void desciende() {
+  ObtenFNC();
+  for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
+  davisputnam(matriz_FNC, vreduce);
+}
+
+inline std::vector<int> entradas(int n) {
+  return std::vector<int>(vreduce, vreduce + 4 * n);
+}
+
+// The highest colour whose entry is exactly 1, or 0 when none is.
+inline std::vector<int> colores(int n) {
+  std::vector<int> ver(n, 0);
+  for (int i = 0; i < n; i++)
+    for (int k = 1; k <= 4; k++)
+      if (vreduce[4 * i + k - 1] == 1) ver[i] = k;
+  return ver;
+}
+
+// Empty when every node has a colour 1 to 4 and no edge joins two nodes of
+// the same colour; else what is wrong.
+inline std::string fallo_de_coloreo(const Grafo& g, const std::vector<int>& color) {
+  for (int i = 0; i < g.nodos; i++)
+    if (color[i] < 1 || color[i] > 4)
+      return "node " + std::to_string(i) + " has colour " + std::to_string(color[i]);
+  for (auto [a, b] : g.aristas)
+    if (a != b && color[a] == color[b])
+      return "nodes " + std::to_string(a) + " and " + std::to_string(b) + " share colour " +
+             std::to_string(color[a]);
+  return "";
+}
+
+// The complete search's model: exactly one entry 1 per node, the others 0,
+// and a proper colouring.
+inline std::string fallo_de_modelo(const Grafo& g, const std::int8_t* vred) {
+  std::vector<int> color(g.nodos, 0);
+  for (int i = 0; i < g.nodos; i++) {
+    int unos = 0;
+    for (int k = 1; k <= 4; k++) {
+      const int e = vred[4 * i + k - 1];
+      if (e != 0 && e != 1) return "node " + std::to_string(i) + " has entry " + std::to_string(e);
+      if (e == 1) unos++, color[i] = k;
+    }
+    if (unos != 1) return "node " + std::to_string(i) + " has " + std::to_string(unos) + " colours";
+  }
+  return fallo_de_coloreo(g, color);
+}
+
+// Descent, then the complete search where the descent failed, as the Colorea
+// command runs them; empty when the vector ends in a checked colouring, else
+// what is wrong or "no colouring".
+inline std::string colorea_y_comprueba(const Grafo& g) {
+  desciende();
+  if (vreduce[0] != -1) return fallo_de_coloreo(g, colores(g.nodos));
+  if (!busqueda_completa(vreduce)) return "no colouring";
+  return fallo_de_modelo(g, vreduce);
+}
+
+inline std::string describe(const Grafo& g) {
+  std::ostringstream s;
+  s << g.nodos << " nodes:";
+  for (auto [a, b] : g.aristas) s << ' ' << a << '-' << b;
+  return s.str();
+}
+
+inline Grafo completo(int n, int desde = 0) {
+  Grafo g{desde + n, {}};
+  for (int i = desde; i < desde + n; i++)
+    for (int j = i + 1; j < desde + n; j++) g.aristas.push_back({i, j});
+  return g;
+}
+
+inline Grafo ciclo(int n) {
+  Grafo g{n, {}};
+  for (int i = 0; i < n; i++) g.aristas.push_back({i, (i + 1) % n});
+  return g;
+}
+
+// Mycielski's construction: a copy u_i of each node joined to the neighbours
+// of v_i, and a hub joined to every copy. Triangle-free stays triangle-free,
+// and the number of colours needed grows by one.
+inline Grafo mycielski(const Grafo& g) {
+  const int n = g.nodos;
+  Grafo m{2 * n + 1, g.aristas};
+  for (auto [a, b] : g.aristas) {
+    m.aristas.push_back({a, n + b});
+    m.aristas.push_back({b, n + a});
+  }
+  for (int i = 0; i < n; i++) m.aristas.push_back({n + i, 2 * n});
+  return m;
+}
+
+// n nodes and m distinct pairs (at most all of them), drawn in random order.
+inline Grafo aleatorio(int n, int m, std::mt19937& rng) {
+  std::vector<std::pair<int, int>> pares;
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++) pares.push_back({i, j});
+  std::shuffle(pares.begin(), pares.end(), rng);
+  if (m < static_cast<int>(pares.size())) pares.resize(m);
+  for (auto& [a, b] : pares)
+    if (rng() & 1) std::swap(a, b);
+  return Grafo{n, pares};
+}
