@@ -1,0 +1,62 @@
+// The real window: a resizable window titled "Coloreador" that shows the
+// 640 x 480 frame scaled by a whole number, and the host's mouse and keyboard
+// standing in for the mouse driver and the keyboard.
+//
+// What a caller may rely on:
+// - start_graphics opens the window once, at the largest whole scale that fits
+//   the usable desktop; later calls return "" at once. It refuses, with the
+//   reason, when there is no display to show a window on; SDL's invisible
+//   "offscreen" and "dummy" drivers count as no display.
+// - Pointer positions are frame pixels, 0..639 and 0..479, whatever the window
+//   size: the frame sits centred in the window at the largest whole scale that
+//   fits, and a point off the frame reads as the nearest frame pixel.
+// - No press is lost. Button changes are queued in the order they came, with
+//   the pointer where it was at each; only moves in a row are folded into one.
+//   Each read_mouse hands out the next queued state, or the current one when
+//   nothing is queued. Changes during a pause are queued too; a press made
+//   while waiting for a key is not (it was aimed at the clause view).
+// - Idle costs almost nothing: a reading with nothing new waits up to 2 ms
+//   for an event. The frame is shown at most every 16 ms, only when its
+//   pixels or the pointer's visibility changed (or the window was uncovered),
+//   and always before a pause or a key wait. The pointer is the host's own
+//   cursor, shown or hidden as platform::pointer_visible() says when a frame is
+//   shown; it is never drawn into the frame.
+// - wait_key returns on any key but a lone modifier (Shift, Ctrl, Alt...): the
+//   character typed, the key's code for Enter, Esc and the like, 0 for keys
+//   with no character (arrows, function keys).
+// - Closing the window ends the program with status 0, from inside whichever
+//   call is running.
+//
+// Benchmark knobs, read from the environment when the device is made:
+//   COLOREADOR_SIN_ESPERA=1   readings never wait: the busy loop, to compare
+//                             idle CPU against
+//   COLOREADOR_MEDIR_INICIO=1 when the first frame is shown, writes
+//                             "primer cuadro: N" to stderr, N the wall clock in
+//                             nanoseconds since the epoch
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/device.h"
+
+namespace platform {
+
+class SdlDevice : public Device {
+ public:
+  SdlDevice();
+  ~SdlDevice() override;
+  SdlDevice(const SdlDevice&) = delete;
+  SdlDevice& operator=(const SdlDevice&) = delete;
+
+  std::string start_graphics() override;
+  MouseReading read_mouse() override;
+  int wait_key() override;
+  void pause(int pausa_ms) override;
+
+ private:
+  struct Window;  // keeps SDL's types out of this header
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace platform
