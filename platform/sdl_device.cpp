@@ -17,7 +17,9 @@ namespace platform {
 namespace {
 
 constexpr Uint64 frame_interval_ms = 16;  // a 60 Hz display shows no more than this
-constexpr int idle_wait_ms = 2;           // short enough that polling loops stay lively
+// A wait ends at the first event, so its length only sets how often a quiet
+// polling loop turns over: the program's loops react to readings alone.
+constexpr Uint64 idle_wait_ms = 10;
 
 bool env_flag(const char* name) {
   const char* value = std::getenv(name);
@@ -104,8 +106,8 @@ struct SdlDevice::Window {
 
   Framebuffer shown{};  // the frame's pixels as last presented
   std::uint64_t shown_generation = 0;
-  bool shown_pointer = false;
-  bool damaged = true;  // the window's contents need painting whatever the frame did
+  bool shown_pointer = true;  // SDL starts with its cursor shown
+  bool damaged = true;        // the window's contents need painting whatever the frame did
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
@@ -127,6 +129,7 @@ struct SdlDevice::Window {
   void write_first_frame_time();
   void present_if_due();
   void present_if_changed();
+  int quiet_wait_ms() const;
 };
 
 std::string SdlDevice::Window::open() {
@@ -251,7 +254,7 @@ bool SdlDevice::Window::frame_changed() const {
 }
 
 void SdlDevice::Window::present() {
-  if (pointer_visible() != shown_pointer || !presented_once) {
+  if (pointer_visible() != shown_pointer) {
     shown_pointer = pointer_visible();
     SDL_ShowCursor(shown_pointer ? SDL_ENABLE : SDL_DISABLE);
   }
@@ -306,6 +309,13 @@ void SdlDevice::Window::present_if_due() {
   if (frame_changed() && SDL_GetTicks64() - last_present_ms >= frame_interval_ms) present();
 }
 
+// Until something happens, or until a frame waiting to be shown is due.
+int SdlDevice::Window::quiet_wait_ms() const {
+  if (!frame_changed()) return static_cast<int>(idle_wait_ms);
+  const Uint64 since = SDL_GetTicks64() - last_present_ms;
+  return since >= frame_interval_ms ? 1 : static_cast<int>(frame_interval_ms - since);
+}
+
 void SdlDevice::Window::present_if_changed() {
   if (frame_changed()) present();
 }
@@ -325,7 +335,7 @@ MouseReading SdlDevice::read_mouse() {
   w.present_if_due();
   if (w.changes.empty() && !w.never_wait) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, idle_wait_ms)) {
+    if (SDL_WaitEventTimeout(&event, w.quiet_wait_ms())) {
       w.take(event);
       w.take_pending();
     }

@@ -15,12 +15,14 @@
 //   Each read_mouse hands out the next queued state, or the current one when
 //   nothing is queued. Changes during a pause are queued too; a press made
 //   while waiting for a key is not (it was aimed at the clause view).
-// - Idle costs almost nothing: a reading with nothing new waits up to 2 ms
-//   for an event. The frame is shown at most every 16 ms, only when its
-//   pixels or the pointer's visibility changed (or the window was uncovered),
-//   and always before a pause or a key wait. The pointer is the host's own
-//   cursor, shown or hidden as platform::pointer_visible() says when a frame is
-//   shown; it is never drawn into the frame.
+// - Idle costs almost nothing: a reading with nothing new waits for an event,
+//   up to 10 ms, or less when a changed frame falls due sooner. The wait ends
+//   at the first event, so no reading comes late.
+// - The frame is shown at most every 16 ms, only when its pixels or the
+//   pointer's visibility changed (or the window was uncovered), and always
+//   before a pause or a key wait. The pointer is the host's own cursor, shown
+//   or hidden as platform::pointer_visible() says when a frame is shown; it is
+//   never drawn into the frame.
 // - wait_key returns on any key but a lone modifier (Shift, Ctrl, Alt...): the
 //   character typed, the key's code for Enter, Esc and the like, 0 for keys
 //   with no character (arrows, function keys).
