@@ -8,6 +8,9 @@
 set -euo pipefail
 
 bin_dir=$(cd "${1:?usage: no_display.sh BIN_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+# For builds under AddressSanitizer: what the system libraries leak is not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -17,6 +17,8 @@ fi
 bin_dir=$(cd "${1:?usage: real_window.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 helper="$here/x11_helper.py"
+# For builds under AddressSanitizer: what the system libraries leak is not ours.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
