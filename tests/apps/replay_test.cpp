@@ -61,7 +61,9 @@ TEST_F(Replay, WritesTheFrameAsADumpAndAPng) {
     ASSERT_EQ(linea.size(), 640u);
     ASSERT_EQ(linea.find_first_not_of("0123456789abcdef"), std::string::npos);
     lineas++;
-    if (lineas == 200) EXPECT_EQ(linea.substr(0, 3), "0ff") << "black column, white drawing area";
+    if (lineas == 200) {
+      EXPECT_EQ(linea.substr(0, 3), "0ff") << "black column, white drawing area";
+    }
   }
   EXPECT_EQ(lineas, 480);
   std::ifstream png(dir_ / "f.png", std::ios::binary);

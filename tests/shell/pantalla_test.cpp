@@ -90,7 +90,9 @@ TEST_F(PantallaPrincipal, RaisedButtonsHaveWhiteTopsDarkBottomsAndGreyFaces) {
   }
   for (int y = 411; y <= 439; y++)
     for (int x = 51; x < 575; x++)
-      if (x % 75 != 50) ASSERT_EQ(pixel(x, y), gris) << "face at (" << x << ", " << y << ")";
+      if (x % 75 != 50) {
+        ASSERT_EQ(pixel(x, y), gris) << "face at (" << x << ", " << y << ")";
+      }
 }
 
 TEST_F(PantallaPrincipal, DrawsEveryTextInDarkGreyAtItsPlace) {
