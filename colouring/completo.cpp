@@ -29,7 +29,10 @@ constexpr int max_variables = 4 * max_nodos;
 
 // Literal 2v is variable v true, 2v + 1 false; variable v is column v + 1.
 using Literal = int;
-constexpr int sin_clausula = -1;
+// Why a variable has its value, or which clause is in conflict: a long
+// clause's index, or one of the codes below.
+constexpr int sin_clausula = -1;       // a decision or a fact of level 0
+constexpr int conflicto_binario = -2;  // both literals of par_en_conflicto are false
 constexpr Literal sin_literal = -1;
 constexpr std::int8_t falso = 0, verdadero = 1, sin_valor = 2;
 
@@ -39,7 +42,15 @@ int variable(Literal l) {
 Literal negada(Literal l) {
   return l ^ 1;
 }
+// Implied by the binary clause (not p or q) when p became true.
+int por_binaria(Literal p) {
+  return -3 - p;
+}
+Literal causa_binaria(int razon) {
+  return -3 - razon;
+}
 
+// Clauses of three literals or more; binary ones live as implications.
 struct Clausula {
   int inicio;      // first literal in the arena; [0], [1] are the watched ones
   int tam;         // number of literals
@@ -50,7 +61,6 @@ struct Clausula {
 struct Vigia {
   int clausula;     // clause watching this literal
   Literal bloqueo;  // another of its literals: while true the clause needs no visit
-  bool binaria;     // the clause is this literal and bloqueo alone
 };
 
 // The Luby sequence 1 1 2 1 1 2 4 1 1 2 ...: restart i's length in units.
@@ -75,6 +85,7 @@ class Busqueda {
   void empieza(int variables);  // no clauses, nothing assigned
   // At level 0, before the search; false once the clauses are known unsatisfiable.
   bool agrega(const Literal* lits, int tam);
+  void adelanta(int v, double a);  // a head start in activity, before the search
   bool resuelve();
   bool es_verdadera(int v) const { return valor[2 * v] == verdadero; }
 
@@ -83,13 +94,15 @@ class Busqueda {
   int nvars = 0;                    // variables 0 .. nvars - 1
   std::vector<Literal> arena;       // every clause's literals, back to back
   std::vector<Clausula> clausulas;  // the matrix's clauses, then learnt ones
-  std::array<std::vector<Vigia>, 2 * max_variables> vigias;  // per literal: its watchers
-  bool consistente = true;                                   // no conflict at level 0 yet
+  std::array<std::vector<Vigia>, 2 * max_variables> vigias;        // per literal: its watchers
+  std::array<std::vector<Literal>, 2 * max_variables> implicadas;  // per literal: what it forces
+  bool consistente = true;                                         // no conflict at level 0 yet
 
   // Solver state
   std::array<std::int8_t, 2 * max_variables> valor;  // per literal: falso, verdadero, sin_valor
   std::array<int, max_variables> nivel;              // decision level of an assigned variable
-  std::array<int, max_variables> razon;              // clause that implied it, or sin_clausula
+  std::array<int, max_variables> razon;              // why it has its value
+  std::array<Literal, 2> par_en_conflicto;           // a binary clause found false
   std::array<Literal, max_variables> trail;          // true literals in assignment order
   int tam_trail = 0;                                 // literals on the trail
   std::array<int, max_variables + 1> trail_lim;      // where each decision level starts
@@ -110,6 +123,8 @@ class Busqueda {
 
   void asigna(Literal l, int por);
   void vigila(int c);
+  void implica(Literal a, Literal b);
+  std::pair<const Literal*, int> literales(int c, Literal implicado, Literal* par) const;
   int propaga();
   bool redundante(Literal l) const;
   int analiza(int conflicto);
@@ -132,6 +147,7 @@ void Busqueda::empieza(int variables) {
   arena.clear();
   clausulas.clear();
   for (auto& ws : vigias) ws.clear();
+  for (auto& is : implicadas) is.clear();
   consistente = true;
   valor.fill(sin_valor);
   razon.fill(sin_clausula);
@@ -158,9 +174,24 @@ void Busqueda::asigna(Literal l, int por) {
 
 void Busqueda::vigila(int c) {
   const Literal* l = &arena[clausulas[c].inicio];
-  const bool binaria = clausulas[c].tam == 2;
-  vigias[l[0]].push_back({c, l[1], binaria});
-  vigias[l[1]].push_back({c, l[0], binaria});
+  vigias[l[0]].push_back({c, l[1]});
+  vigias[l[1]].push_back({c, l[0]});
+}
+
+// The binary clause (a or b): whichever turns false forces the other.
+void Busqueda::implica(Literal a, Literal b) {
+  implicadas[negada(a)].push_back(b);
+  implicadas[negada(b)].push_back(a);
+}
+
+// The clause behind a reason or a conflict; a binary one is spelled out in
+// `par`, with `implicado` the literal it forced.
+std::pair<const Literal*, int> Busqueda::literales(int c, Literal implicado, Literal* par) const {
+  if (c >= 0) return {&arena[clausulas[c].inicio], clausulas[c].tam};
+  if (c == conflicto_binario) return {par_en_conflicto.data(), 2};
+  par[0] = implicado;
+  par[1] = negada(causa_binaria(c));
+  return {par, 2};
 }
 
 bool Busqueda::agrega(const Literal* lits, int tam) {
@@ -172,36 +203,41 @@ bool Busqueda::agrega(const Literal* lits, int tam) {
     if (v == sin_valor) asigna(lits[0], sin_clausula);
     return true;
   }
+  if (tam == 2) {
+    implica(lits[0], lits[1]);
+    return true;
+  }
   clausulas.push_back({static_cast<int>(arena.size()), tam, 0, false});
   arena.insert(arena.end(), lits, lits + tam);
   vigila(static_cast<int>(clausulas.size()) - 1);
   return true;
 }
 
-// Two watched literals: a clause is looked at only when one of its two watched
-// literals turns false. Returns the conflicting clause or sin_clausula.
+// Binary clauses first, straight from the implication lists; then two
+// watched literals, so that a longer clause is looked at only when one of its
+// two watched literals turns false. Returns the conflict or sin_clausula.
 int Busqueda::propaga() {
   int conflicto = sin_clausula;
   while (qhead < tam_trail && conflicto == sin_clausula) {
-    const Literal falsa = negada(trail[qhead++]);
+    const Literal cierta = trail[qhead++];
+    for (Literal q : implicadas[cierta]) {
+      if (valor[q] == verdadero) continue;
+      if (valor[q] == falso) {
+        par_en_conflicto = {negada(cierta), q};
+        qhead = tam_trail;
+        return conflicto_binario;
+      }
+      asigna(q, por_binaria(cierta));
+    }
+    const Literal falsa = negada(cierta);
     std::vector<Vigia>& ws = vigias[falsa];
     Vigia* i = ws.data();
     Vigia* j = i;
     Vigia* const fin = i + ws.size();
     while (i != fin) {
       const Vigia w = *i++;
-      const std::int8_t v_bloqueo = valor[w.bloqueo];
-      if (v_bloqueo == verdadero) {
+      if (valor[w.bloqueo] == verdadero) {
         *j++ = w;
-        continue;
-      }
-      if (w.binaria) {
-        *j++ = w;
-        if (v_bloqueo == falso) {
-          conflicto = w.clausula;
-          break;
-        }
-        asigna(w.bloqueo, w.clausula);
         continue;
       }
       Literal* l = &arena[clausulas[w.clausula].inicio];
@@ -209,17 +245,17 @@ int Busqueda::propaga() {
       if (l[0] == falsa) std::swap(l[0], l[1]);
       const Literal otra = l[0];
       if (otra != w.bloqueo && valor[otra] == verdadero) {
-        *j++ = {w.clausula, otra, false};
+        *j++ = {w.clausula, otra};
         continue;
       }
       int k = 2;
       while (k < tam && valor[l[k]] == falso) k++;
       if (k < tam) {
         std::swap(l[1], l[k]);
-        vigias[l[1]].push_back({w.clausula, otra, false});  // never ws: l[1] is not false
+        vigias[l[1]].push_back({w.clausula, otra});  // never ws: l[1] is not false
         continue;
       }
-      *j++ = {w.clausula, otra, false};
+      *j++ = {w.clausula, otra};
       if (valor[otra] == falso) {
         conflicto = w.clausula;
         break;
@@ -269,6 +305,11 @@ void Busqueda::baja(int slot) {
   pon_en(slot, v);
 }
 
+void Busqueda::adelanta(int v, double a) {
+  actividad[v] += a;
+  if (en_monticulo[v] >= 0) sube(en_monticulo[v]);
+}
+
 void Busqueda::al_monticulo(int v) {
   if (en_monticulo[v] >= 0) return;
   pon_en(tam_monticulo++, v);
@@ -279,8 +320,9 @@ void Busqueda::al_monticulo(int v) {
 bool Busqueda::redundante(Literal l) const {
   const int r = razon[variable(l)];
   if (r == sin_clausula) return false;
-  const Literal* c = &arena[clausulas[r].inicio];
-  for (int k = 0; k < clausulas[r].tam; k++) {
+  Literal par[2];
+  const auto [c, tam] = literales(r, negada(l), par);
+  for (int k = 0; k < tam; k++) {
     const int v = variable(c[k]);
     if (v != variable(l) && !visto[v] && nivel[v] > 0) return false;
   }
@@ -299,8 +341,9 @@ int Busqueda::analiza(int conflicto) {
   int c = conflicto;
   do {
     // A reason holds the literal it implied, p, which is resolved away.
-    const Literal* l = &arena[clausulas[c].inicio];
-    for (int k = 0; k < clausulas[c].tam; k++) {
+    Literal par[2];
+    const auto [l, tam] = literales(c, p, par);
+    for (int k = 0; k < tam; k++) {
       const int v = variable(l[k]);
       if (visto[v] || nivel[v] == 0 || l[k] == p) continue;
       aviva(v);
@@ -373,8 +416,13 @@ int Busqueda::distintos_niveles() {
   return distintos;
 }
 
+// Returns the reason for the asserting literal aprendida[0].
 int Busqueda::aprende() {
   const int tam = static_cast<int>(aprendida.size());
+  if (tam == 2) {
+    implica(aprendida[0], aprendida[1]);
+    return por_binaria(negada(aprendida[1]));
+  }
   clausulas.push_back({static_cast<int>(arena.size()), tam, distintos_niveles(), true});
   arena.insert(arena.end(), aprendida.begin(), aprendida.end());
   const int c = static_cast<int>(clausulas.size()) - 1;
@@ -384,7 +432,7 @@ int Busqueda::aprende() {
 
 // Only at level 0, where no reason is looked at again: keeps the clauses of
 // few levels, drops the learnt ones above the median, and watches everything
-// afresh.
+// afresh. Learnt binary clauses are cheap and always kept.
 void Busqueda::poda_aprendidas() {
   lbds.clear();
   for (const Clausula& c : clausulas)
@@ -446,11 +494,10 @@ bool Busqueda::resuelve() {
 // node then has a colour at most one above every colour before it. The order
 // starts with a clique grown greedily, each time taking the candidate joined
 // to most of the remaining candidates, whose members get the colours 1, 2, ...
-// as unit facts, so a node joined to four of them has no colour left at
-// level 0. A clique of
-// two, all that a triangle-free graph has, leaves colours 3 and 4 to swap:
-// there the other nodes follow, most joined to those before them first, and
-// a node may have colour 4 only if one before it has colour 3.
+// as unit facts, so a node joined to four of them has no colour left at level
+// 0. A clique of two, all that a triangle-free graph has, leaves colours 3 and
+// 4 to swap: there the other nodes follow, most joined to those before them
+// first, and a node may have colour 4 only if one before it has colour 3.
 void rompe_simetria(Busqueda& busqueda, const std::array<std::uint32_t, max_nodos>& unidos, int n) {
   auto mas_unido = [&](std::uint32_t entre, std::uint32_t a_estos) {
     int mejor = -1, mejor_grado = -1;
@@ -509,6 +556,10 @@ bool busqueda_completa(std::int8_t* vred) {
     }
   }
   rompe_simetria(busqueda, unidos, n);
+  // Until conflicts say otherwise, the most joined nodes are decided first, as
+  // one colours a map by hand; a small start, soon outweighed by the bumps.
+  for (int i = 0; i < n; i++)
+    for (int k = 0; k < 4; k++) busqueda.adelanta(4 * i + k, 0.01 * std::popcount(unidos[i]));
   if (!busqueda.resuelve()) {
     vred[0] = -1;
     return false;

@@ -141,3 +141,35 @@ inline Grafo aleatorio(int n, int m, std::mt19937& rng) {
     if (rng() & 1) std::swap(a, b);
   return Grafo{n, pares};
 }
+
+// A new node joined to up to eight nodes no two of which are joined, so no
+// triangle appears.
+inline void agrega_nodo_sin_triangulos(Grafo& g, std::mt19937& rng) {
+  std::vector<std::vector<bool>> unidos(g.nodos, std::vector<bool>(g.nodos, false));
+  for (auto [a, b] : g.aristas) unidos[a][b] = unidos[b][a] = true;
+  std::vector<int> orden(g.nodos);
+  for (int i = 0; i < g.nodos; i++) orden[i] = i;
+  std::shuffle(orden.begin(), orden.end(), rng);
+  std::vector<int> vecinos;
+  for (int v : orden)
+    if (vecinos.size() < 8 &&
+        std::none_of(vecinos.begin(), vecinos.end(), [&](int u) { return unidos[u][v]; }))
+      vecinos.push_back(v);
+  for (int v : vecinos) g.aristas.push_back({v, g.nodos});
+  g.nodos++;
+}
+
+// Triangle-free and about as hard as 30 nodes get: the Mycielskian of the
+// Groetzsch graph (23 nodes, needs five colours) less a few random edges, grown
+// by a few nodes.
+inline Grafo sin_triangulos(std::mt19937& rng) {
+  Grafo g = mycielski(mycielski(ciclo(5)));
+  for (int quitar = rng() % 4; quitar > 0; quitar--)
+    g.aristas.erase(g.aristas.begin() + rng() % g.aristas.size());
+  for (int extra = rng() % 8; extra > 0; extra--) agrega_nodo_sin_triangulos(g, rng);
+  std::vector<int> etiqueta(g.nodos);
+  for (int i = 0; i < g.nodos; i++) etiqueta[i] = i;
+  std::shuffle(etiqueta.begin(), etiqueta.end(), rng);
+  for (auto& [a, b] : g.aristas) a = etiqueta[a], b = etiqueta[b];
+  return g;
+}

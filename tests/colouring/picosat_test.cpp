@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr unsigned semilla = 20240601;
-constexpr int grafos_por_tanda = 2500;
 constexpr int procesos_a_la_vez = 8;
 
 // picosat's exit status: 10 satisfiable, 20 unsatisfiable.
@@ -78,31 +76,48 @@ TEST_F(ContraPicosat, PicosatIsThere) {
   EXPECT_EQ(estado_de_salida(p), 0) << "picosat must be installed (Debian package picosat)";
 }
 
-TEST_F(ContraPicosat, AgreesOnRandomGraphsNearTheThreshold) {
+// Colours each graph with the engine, checks every colouring and compares
+// every verdict with picosat's; returns how many had a colouring.
+int compara(const std::filesystem::path& dir, unsigned semilla, int cuantos,
+            Grafo (*genera)(std::mt19937&)) {
   std::mt19937 rng(semilla);
   std::vector<Grafo> grafos;
   std::vector<std::filesystem::path> archivos;
-  for (int k = 0; k < grafos_por_tanda; k++) {
-    grafos.push_back(cerca_del_umbral(rng));
+  for (int k = 0; k < cuantos; k++) {
+    grafos.push_back(genera(rng));
     archivos.push_back(dir / ("g" + std::to_string(k) + ".cnf"));
     escribe_dimacs(grafos.back(), archivos.back());
   }
   const std::vector<int> esperado = veredictos(archivos);
-
-  int cuantos[2] = {0, 0};
-  for (int k = 0; k < grafos_por_tanda; k++) {
+  int coloreados = 0;
+  for (int k = 0; k < cuantos; k++) {
     SCOPED_TRACE("seed " + std::to_string(semilla) + ", graph " + std::to_string(k) + ": " +
                  describe(grafos[k]));
-    ASSERT_TRUE(esperado[k] == satisfacible || esperado[k] == insatisfacible)
+    EXPECT_TRUE(esperado[k] == satisfacible || esperado[k] == insatisfacible)
         << "picosat exit status " << esperado[k];
     dibuja(grafos[k]);
     const std::string fallo = colorea_y_comprueba(grafos[k]);
-    ASSERT_EQ(fallo, esperado[k] == satisfacible ? "" : "no colouring");
-    cuantos[fallo.empty()]++;
+    EXPECT_EQ(fallo, esperado[k] == satisfacible ? "" : "no colouring");
+    coloreados += fallo.empty();
   }
+  return coloreados;
+}
+
+TEST_F(ContraPicosat, AgreesOnRandomGraphsNearTheThreshold) {
+  constexpr int cuantos = 2500;
+  const int coloreados = compara(dir, 20240601, cuantos, cerca_del_umbral);
   // Both answers must be common, or the threshold has drifted and the test lost its edge.
-  EXPECT_GT(cuantos[0], grafos_por_tanda / 5);
-  EXPECT_GT(cuantos[1], grafos_por_tanda / 5);
+  EXPECT_GT(coloreados, cuantos / 5);
+  EXPECT_LT(coloreados, cuantos - cuantos / 5);
+}
+
+// No clique of three: only two colours are pinned and the search has to
+// break the swap of colours 3 and 4 itself.
+TEST_F(ContraPicosat, AgreesOnTriangleFreeGraphs) {
+  constexpr int cuantos = 300;
+  const int coloreados = compara(dir, 1931, cuantos, sin_triangulos);
+  EXPECT_GT(coloreados, cuantos / 5);
+  EXPECT_LT(coloreados, cuantos - cuantos / 5);
 }
 
 }  // namespace
