@@ -3,9 +3,10 @@
 # main screen. Not a test: it prints figures beside their goals.
 #
 #   idle CPU   share of one core used by coloreador (and by the X server on its
-#              behalf) over 5 s at the main screen, untouched; beside the same
-#              run with the idle wait turned off (COLOREADOR_SIN_ESPERA=1), the
-#              busy loop it replaces. Goal: under 3 %.
+#              behalf) over 5 s untouched, at the main screen and in edge mode
+#              with the rubber band out; beside the same runs with the idle wait
+#              turned off (COLOREADOR_SIN_ESPERA=1), the busy loop it replaces.
+#              Goal: under 3 %.
 #   start-up   wall time from launching coloreador to its first frame on screen
 #              (COLOREADOR_MEDIR_INICIO=1 makes it write the moment): best,
 #              median and worst of several starts, on a desktop where the scale
@@ -20,7 +21,7 @@ set -euo pipefail
 bin_dir=$(cd "${1:?usage: window_idle.sh BIN_DIR [IDLE_SECONDS] [STARTS]}" && pwd)
 idle_seconds=${2:-5}
 starts=${3:-10}
-work=$(mktemp -d)
+work=$(mktemp -d -t coloreador-bench.XXXXXX)
 xvfb_pid=
 app_pid=
 
@@ -60,11 +61,21 @@ cpu_ticks() {
   awk '{print $14 + $15}' "/proc/$1/stat"
 }
 
-# Per cent of one core that coloreador and the X server use while it idles.
+# Edge mode with its anchor set: every reading redraws the rubber band, so the
+# frame changes all the time while its pixels stay the same.
+enter_edge_mode() {
+  timeout 10 xdotool mousemove 237 425 click 1 sleep 0.3 mousemove 100 100 click 1 \
+    sleep 0.3 mousemove 300 200 > /dev/null
+}
+
+# Per cent of one core that coloreador and the X server use while it idles,
+# after the optional set-up step $1.
 idle_cpu() {
   "$bin_dir/coloreador" > /dev/null 2>&1 &
   app_pid=$!
   sleep 1 # past the start-up
+  [ -z "${1:-}" ] || "$1"
+  sleep 0.5
   local app0 x0 app1 x1 hz
   hz=$(getconf CLK_TCK)
   app0=$(cpu_ticks "$app_pid")
@@ -101,6 +112,9 @@ start_desktop 640x480x24
 echo "idle CPU over ${idle_seconds} s at the main screen (goal: under 3 %)"
 printf '  waiting for events        %s\n' "$(idle_cpu)"
 printf '  COLOREADOR_SIN_ESPERA=1   %s\n' "$(COLOREADOR_SIN_ESPERA=1 idle_cpu)"
+echo "idle CPU over ${idle_seconds} s in edge mode, anchor set, pointer still"
+printf '  waiting for events        %s\n' "$(idle_cpu enter_edge_mode)"
+printf '  COLOREADOR_SIN_ESPERA=1   %s\n' "$(COLOREADOR_SIN_ESPERA=1 idle_cpu enter_edge_mode)"
 echo "start-up to the first frame (goal: under 100 ms)"
 printf '  desktop 640x480, scale 1    %s\n' "$(start_times | summarise_starts)"
 stop_desktop

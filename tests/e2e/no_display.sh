@@ -11,7 +11,7 @@ bin_dir=$(cd "${1:?usage: no_display.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 # For builds under AddressSanitizer: what the system libraries leak is not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
-work=$(mktemp -d)
+work=$(mktemp -d -t coloreador-e2e.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 failures=0

@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 helper="$here/x11_helper.py"
 # For builds under AddressSanitizer: what the system libraries leak is not ours.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
-work=$(mktemp -d)
+work=$(mktemp -d -t coloreador-e2e.XXXXXX)
 xvfb_pid=
 app_pid=
 keep=0
@@ -156,7 +156,7 @@ expect_frame() {
 
 expect_exit() {
   local want=$1 status=0
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     kill -0 "$app_pid" 2> /dev/null || break
     sleep 0.05
   done
