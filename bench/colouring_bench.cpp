@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "colouring/coloreo.h"
 #include "tests/colouring/grafos.h"
 
 namespace {
@@ -200,6 +201,27 @@ void BM_K30ConstruyeYResuelve(benchmark::State& state) {
   }
 }
 
+// Four groups of 8, 8, 7 and 7 nodes, every pair across groups joined: the
+// densest graph of 30 nodes that four colours suffice for (337 pairs).
+Grafo cuatro_partes() {
+  Grafo g{30, {}};
+  for (int a = 0; a < 30; a++)
+    for (int b = a + 1; b < 30; b++)
+      if (a % 4 != b % 4) g.aristas.push_back({a, b});
+  return g;
+}
+
+// A whole Colorea command's work: build, solve, paint the drawing area and
+// store the colours, as activa_DP does it.
+void BM_Colorea(benchmark::State& state, Grafo g) {
+  dibuja(g);
+  for (auto _ : state) {
+    for (datos* d = ultimo; d != nullptr; d = d->ant) d->color = -1;
+    activa_DP();
+    benchmark::DoNotOptimize(ultimo->color);
+  }
+}
+
 // Per graph the median of a few runs; per family the median and the worst of those.
 void tabla(const std::vector<Familia>& familias) {
   constexpr int repeticiones = 7;
@@ -246,6 +268,10 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::RegisterBenchmark("K30ConstruyeYResuelve", BM_K30ConstruyeYResuelve)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Colorea/K30", BM_Colorea, completo(30))
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Colorea/cuatro_partes_30", BM_Colorea, cuatro_partes())
       ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
