@@ -92,23 +92,17 @@ TEST_F(BusquedaCompleta, WritesOnlyTheEntriesOfTheDrawnNodes) {
 TEST_F(BusquedaCompleta, AgreesOnEveryGraphOfUpToSixNodes) {
   int sin_coloreo = 0;
   for (int n = 1; n <= 6; n++) {
-    std::vector<std::pair<int, int>> pares;
-    for (int i = 0; i < n; i++)
-      for (int j = i + 1; j < n; j++) pares.push_back({i, j});
-    for (unsigned mascara = 0; mascara < (1u << pares.size()); mascara++) {
-      Grafo g{n, {}};
-      for (std::size_t p = 0; p < pares.size(); p++)
-        if (mascara >> p & 1) g.aristas.push_back(pares[p]);
+    por_cada_grafo(n, [&](const Grafo& g) {
       dibuja(g);
       desciende();
-      if (vreduce[0] != -1) continue;  // the descent's own successes are checked elsewhere
+      if (vreduce[0] != -1) return;  // the descent's own successes are checked elsewhere
       const bool coloreado = busqueda_completa(vreduce);
       ASSERT_EQ(coloreado, !tiene_k5(g)) << describe(g);
       if (coloreado)
         ASSERT_EQ(fallo_de_modelo(g, vreduce), "") << describe(g);
       else
         sin_coloreo++;
-    }
+    });
   }
   EXPECT_EQ(sin_coloreo, 1 + 172);  // K5, and the six-node graphs that hold one
 }

@@ -110,6 +110,20 @@ inline Grafo completo(int n, int desde = 0) {
   return g;
 }
 
+// Calls f(g) for every graph on n nodes, 2^(n(n-1)/2) of them.
+template <typename F>
+void por_cada_grafo(int n, F f) {
+  std::vector<std::pair<int, int>> pares;
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++) pares.push_back({i, j});
+  for (unsigned mascara = 0; mascara < (1u << pares.size()); mascara++) {
+    Grafo g{n, {}};
+    for (std::size_t p = 0; p < pares.size(); p++)
+      if (mascara >> p & 1) g.aristas.push_back(pares[p]);
+    f(g);
+  }
+}
+
 inline Grafo ciclo(int n) {
   Grafo g{n, {}};
   for (int i = 0; i < n; i++) g.aristas.push_back({i, (i + 1) % n});

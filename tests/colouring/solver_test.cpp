@@ -153,13 +153,7 @@ std::string viola_clausulas(const Grafo& g) {
 TEST_F(Descenso, AmongAllGraphsOfUpToFiveNodesOnlyFiveJoinedNodesFail) {
   int fallos = 0;
   for (int n = 0; n <= 5; n++) {
-    std::vector<std::pair<int, int>> pares;
-    for (int i = 0; i < n; i++)
-      for (int j = i + 1; j < n; j++) pares.push_back({i, j});
-    for (unsigned mascara = 0; mascara < (1u << pares.size()); mascara++) {
-      Grafo g{n, {}};
-      for (std::size_t p = 0; p < pares.size(); p++)
-        if (mascara >> p & 1) g.aristas.push_back(pares[p]);
+    por_cada_grafo(n, [&](const Grafo& g) {
       dibuja(g);
       desciende();
       const bool es_k5 = n == 5 && g.aristas.size() == 10;
@@ -169,7 +163,7 @@ TEST_F(Descenso, AmongAllGraphsOfUpToFiveNodesOnlyFiveJoinedNodesFail) {
       } else {
         EXPECT_EQ(viola_clausulas(g), "") << describe(g);
       }
-    }
+    });
   }
   EXPECT_EQ(fallos, 1);
 }
