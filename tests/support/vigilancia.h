@@ -1,9 +1,9 @@
 // The whole program run on a script from the starting state with its promises
 // (tests/support/invariantes.h) checked as it goes: the pointer at every
-// reading, the rest whenever a command may have changed the screen or the
-// graph since the last reading. Checking the panel at every reading would cost
-// far more than the run itself, and readings between two commands change
-// nothing the promises look at.
+// reading, the rest whenever the graph store or the options panel changed
+// since the last check. Those promises look at nothing else, and checking the
+// panel at every reading (the rubber band redraws at each one) would cost far
+// more than the run itself.
 #pragma once
 
 #include <cstdint>
@@ -16,12 +16,12 @@
 
 namespace vigilancia {
 
-// What the readings between two commands cannot change.
+// The graph store as far as a command changes it.
 struct Firma {
   const datos* nodo;
   const datos1* arista;
   std::int16_t color;  // of the top node, -1 when there is none
-  std::uint64_t generacion;
+  std::int16_t nodos;  // nnodos
   bool operator==(const Firma&) const = default;
 };
 
@@ -32,7 +32,7 @@ struct Resultado {
 };
 
 // Called after every full check that passed, with the signature seen at the
-// previous full check (all null, generation ~0, before the first) and now.
+// previous full check (null, -1 and -1 before the first) and now.
 using Observador = std::function<void(const Firma& antes, const Firma& ahora)>;
 
 // Ends the run at the first broken promise.
