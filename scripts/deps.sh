@@ -4,7 +4,7 @@
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev xvfb xdotool x11-apps picosat)
+test_packages=(libgtest-dev xvfb xdotool x11-apps picosat python3)
 fuzz_packages=(clang libclang-rt-14-dev libfuzzer-14-dev)
 
 packages=("${run_packages[@]}")

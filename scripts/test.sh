@@ -2,7 +2,8 @@
 # Builds everything and runs every test, the real-window test under Xvfb
 # included; then builds everything again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite under them, with a
-# longer random-use soak. Exits non-zero on any failure or sanitizer report.
+# longer random-use soak; last, runs the two fuzz targets for a fixed time.
+# Exits non-zero on any failure, sanitizer report or fuzzer finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -23,3 +24,6 @@ SOAK_READINGS=${SOAK_READINGS:-5000000} \
 ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 1500
 echo "sanitizer tests took $(( $(date +%s) - start )) s"
+
+echo "== fuzz"
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} scripts/fuzz.sh
