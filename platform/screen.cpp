@@ -313,22 +313,22 @@ void line(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
 }
 
 void rectangle(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
-  const auto [x_from, x_to] = ordered(left, right);
-  const auto [y_from, y_to] = ordered(top, bottom);
+  const Range xs = ordered(left, right);
+  const Range ys = ordered(top, bottom);
   stroke([&] {
-    horizontal_span(y_from, x_from, x_to, settings.drawing_colour);
-    horizontal_span(y_to, x_from, x_to, settings.drawing_colour);
-    vertical_span(x_from, y_from, y_to, settings.drawing_colour);
-    vertical_span(x_to, y_from, y_to, settings.drawing_colour);
+    horizontal_span(ys.from, xs.from, xs.to, settings.drawing_colour);
+    horizontal_span(ys.to, xs.from, xs.to, settings.drawing_colour);
+    vertical_span(xs.from, ys.from, ys.to, settings.drawing_colour);
+    vertical_span(xs.to, ys.from, ys.to, settings.drawing_colour);
   });
 }
 
 void bar(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t bottom) {
-  const auto [x_from, x_to] = ordered(left, right);
-  const auto [y_from, y_to] = ordered(top, bottom);
+  const Range xs = ordered(left, right);
+  const Range ys = ordered(top, bottom);
   stroke([&] {
-    for (int y = std::max(y_from, 0); y <= std::min(y_to, platform::screen_height - 1); ++y) {
-      horizontal_span(y, x_from, x_to, fill_index());
+    for (int y = std::max(ys.from, 0); y <= std::min(ys.to, platform::screen_height - 1); ++y) {
+      horizontal_span(y, xs.from, xs.to, fill_index());
     }
   });
 }
