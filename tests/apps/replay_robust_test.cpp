@@ -2,7 +2,6 @@
 // script it cannot read gives one short line of text and status 2, and a
 // frame it cannot write leaves no file behind, whole or partial.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -12,58 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/apps/replay_fixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Salida {
-  int estado;  // -1 when the tool did not exit by itself (a crash)
-  std::string error;
-};
-
-class ReplayBadInput : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("replay-robust-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path escribe(const std::string& texto) {
-    const fs::path guion = dir_ / "guion.txt";
-    std::ofstream(guion, std::ios::binary) << texto;
-    return guion;
-  }
-
-  Salida corre(const std::string& argumentos) {
-    const std::string orden = std::string(BIN_DIR) + "/coloreador-replay " + argumentos + " 2> " +
-                              (dir_ / "stderr").string();
-    const int estado = std::system(orden.c_str());
-    std::ifstream err(dir_ / "stderr");
-    std::stringstream texto;
-    texto << err.rdbuf();
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto.str()};
-  }
-
-  // Names in the test's directory: a half-written frame or a left-over
-  // temporary file would show here.
-  std::set<std::string> ficheros() const {
-    std::set<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(dir_)) nombres.insert(e.path().filename());
-    return nombres;
-  }
-
-  static std::string lee(const fs::path& fichero) {
-    std::ifstream f(fichero, std::ios::binary);
-    std::stringstream texto;
-    texto << f.rdbuf();
-    return texto.str();
-  }
-
-  fs::path dir_;
-};
+using replay::Salida;
+using ReplayBadInput = replay::Herramienta;
 
 // One line of printable text, starting with `prefijo`, far shorter than any
 // megabyte the script held.

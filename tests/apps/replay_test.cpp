@@ -1,7 +1,6 @@
 // coloreador-replay as a process: a good script gives the frame, a bad one a
 // one-line error naming the file and line, status 2 and no output file.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,43 +9,14 @@
 #include <sstream>
 #include <string>
 
+#include "tests/apps/replay_fixture.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Salida {
-  int estado;
-  std::string error;
-};
-
-class Replay : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("replay-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  fs::path escribe(const std::string& texto) {
-    const fs::path guion = dir_ / "guion.txt";
-    std::ofstream(guion, std::ios::binary) << texto;
-    return guion;
-  }
-
-  Salida corre(const std::string& argumentos) {
-    const std::string orden = std::string(BIN_DIR) + "/coloreador-replay " + argumentos + " 2> " +
-                              (dir_ / "stderr").string();
-    const int estado = std::system(orden.c_str());
-    std::ifstream err(dir_ / "stderr");
-    std::stringstream texto;
-    texto << err.rdbuf();
-    return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, texto.str()};
-  }
-
-  fs::path dir_;
-};
+using replay::Salida;
+using Replay = replay::Herramienta;
 
 TEST_F(Replay, WritesTheFrameAsADumpAndAPng) {
   const fs::path guion =
