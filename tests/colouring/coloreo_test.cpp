@@ -84,8 +84,10 @@ TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
 TEST(Colorea, DiscsCoverTheEdgesInsideThemAndEdgesShowOutside) {
   harness::ejecuta(dibuja(2, {{1, 2}}).boton("Colorea"));
   const int xm = (cx(1) + cx(2)) / 2, ym = (cy(1) + cy(2)) / 2;
-  EXPECT_LT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 5) << "the edge between the discs";
-  EXPECT_GT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 0) << "the edge between the discs";
+  EXPECT_LT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 5)
+      << "the edge between the discs";
+  EXPECT_GT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 0)
+      << "the edge between the discs";
   EXPECT_EQ(pixel(cx(1) + 12, cy(1)), 4) << "no edge inside the disc";
 }
 
