@@ -31,11 +31,11 @@ void pinta_discos(const std::int16_t ver[max_nodos]) {
   }
 }
 
-// No four-colouring exists: the nodes stay uncoloured and the user is told so.
+// No four-colouring exists: the nodes stay uncoloured (Colorea runs only on
+// an uncoloured graph, since it locks until Borrar) and the user is told so.
 // The drawing colour goes back to black, the colour the caller's message takes.
 void informa_fracaso() {
   hidemousepointer();
-  for (recorre = ultimo; recorre != nullptr; recorre = recorre->ant) recorre->color = -1;
   pop1();
   pop();
   setcolor(4);
@@ -52,7 +52,8 @@ void activa_DP() {
   ObtenFNC();
   for (std::int16_t x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
   davisputnam(matriz_FNC, vreduce);
-  const bool coloreable = vreduce[0] != -1 || busqueda_completa(vreduce);
+  // With no node the solver writes nothing, and entry 0 is not this run's.
+  const bool coloreable = nnodos == 0 || vreduce[0] != -1 || busqueda_completa(vreduce);
   limpia_area_dibujo();
   if (!coloreable) {
     informa_fracaso();

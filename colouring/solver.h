@@ -1,8 +1,14 @@
-// The first descent of the solver, working on matriz_FNC in place: unit
-// propagation (reduce), a success test, an empty-clause test, then one
-// decision that sets the first remaining literal's variable true, and a
-// recursive call. It never undoes a decision; on an empty clause it writes the
-// failure marker -1 into vred[0]. The counts come from nnodos and noincid.
+// The first descent of the solver, working on matriz_FNC in place. sustituye
+// gives one variable a value in every active row; reduce makes one pass of
+// unit propagation over the rows in order. davisputnam is a chain of
+// activations, each a reduce pass, a success test, an empty-clause test and
+// one decision that sets the first remaining literal's variable true; it never
+// undoes a decision, and on an empty clause writes the failure marker -1 into
+// vred[0]. The counts come from nnodos and noincid.
+//
+// davisputnam does not call the two full-pass procedures: it replays the same
+// passes over an index of the matrix and leaves exactly the cells and entries
+// that they would (the tests hold it to a descent built on them).
 //
 // The caller sets vreduce[0 .. 4n-1] to 1 first. After a success every entry
 // holds the value propagation gave its variable, or 1.

@@ -46,6 +46,8 @@ std::int16_t pon_vertices() {
         } else {
           rechaza_nodo();
         }
+        // A refused press counts as placed, so a held press does not redraw
+        // the message on every poll.
         x1 = x;
         y1 = y;
         delay(200);
