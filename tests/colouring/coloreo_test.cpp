@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "tests/colouring/grafos.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;
@@ -35,20 +36,17 @@ Guion dibuja(int nodos, const Aristas& aristas) {
 }
 
 // Stored colours by label.
-std::vector<int> colores() {
-  std::vector<int> color(nnodos);
-  int label = nnodos;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant) color[--label] = d->color;
+std::vector<int> colores_guardados() {
+  std::vector<int> color;
+  for (const datos* d : harness::nodos()) color.push_back(d->color);
   return color;
 }
 
-std::string fallo_de_coloreo(const Aristas& aristas, const std::vector<int>& color) {
-  for (std::size_t i = 0; i < color.size(); i++)
-    if (color[i] < 1 || color[i] > 4) return "node " + std::to_string(i + 1) + " uncoloured";
-  for (auto [a, b] : aristas)
-    if (color[a - 1] == color[b - 1])
-      return "nodes " + std::to_string(a) + " and " + std::to_string(b) + " alike";
-  return "";
+// The same graph by node indices, for the checker that knows only its edges.
+Grafo por_indices(int nodos, const Aristas& aristas) {
+  Grafo g{nodos, {}};
+  for (auto [a, b] : aristas) g.aristas.push_back({a - 1, b - 1});
+  return g;
 }
 
 struct Caso {
@@ -69,7 +67,7 @@ TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
   };
   for (const Caso& c : casos) {
     const auto run = harness::ejecuta(dibuja(c.nodos, c.aristas).boton("Colorea"));
-    EXPECT_EQ(colores(), c.colores) << c.grafo;
+    EXPECT_EQ(colores_guardados(), c.colores) << c.grafo;
     for (int k = 1; k <= c.nodos; k++) {
       EXPECT_EQ(pixel(cx(k), cy(k) + 12), c.colores[k - 1]) << c.grafo << ": disc of node " << k;
       EXPECT_EQ(pixel(cx(k) - 17, cy(k)), 0) << c.grafo << ": outline of node " << k;
@@ -97,7 +95,7 @@ TEST(Colorea, AnEdgeIntoEmptySpaceJoinsNothing) {
   Guion g = dibuja(3, {});
   g.boton("Arista").click(cx(3), cy(3)).click(cx(3) + 150, cy(3) + 200).boton("Colorea");
   harness::ejecuta(g);
-  EXPECT_EQ(colores(), (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(colores_guardados(), (std::vector<int>{3, 3, 3}));
 }
 
 // The first descent fails here although a four-colouring exists; the complete
@@ -106,8 +104,8 @@ TEST(Colorea, ColoursTheSixNodeGraphTheFirstDescentGivesUpOn) {
   const Aristas aristas = {{1, 2}, {1, 5}, {1, 6}, {2, 4}, {2, 5},
                            {2, 6}, {3, 4}, {4, 5}, {4, 6}, {5, 6}};
   harness::ejecuta(dibuja(6, aristas).boton("Colorea"));
-  const auto color = colores();
-  EXPECT_EQ(fallo_de_coloreo(aristas, color), "");
+  const auto color = colores_guardados();
+  EXPECT_EQ(fallo_de_coloreo(por_indices(6, aristas), color), "");
   for (int k = 1; k <= 6; k++) EXPECT_EQ(pixel(cx(k), cy(k) + 12), color[k - 1]) << "node " << k;
   EXPECT_EQ(harness::pixeles_distintos(220, 330, 491, 337, 15), 0) << "no failure message";
 }
@@ -118,7 +116,7 @@ TEST(Colorea, ReportsFiveMutuallyJoinedNodesInRedAndPaintsNone) {
     for (int b = a + 1; b <= 5; b++) aristas.push_back({a, b});
   const auto run =
       harness::ejecuta(dibuja(5, aristas).boton("Colorea").boton("Nodo").click(600, 300));
-  EXPECT_EQ(colores(), (std::vector<int>(5, -1)));
+  EXPECT_EQ(colores_guardados(), (std::vector<int>(5, -1)));
   for (int k = 1; k <= 5; k++)
     EXPECT_EQ(pixel(cx(k), cy(k) + 12), 15) << "node " << k << " not filled";
   EXPECT_TRUE(harness::texto_dibujado(220, 330, "No se puede colorear con 4 colores", 4));

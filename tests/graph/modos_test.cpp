@@ -18,8 +18,7 @@ struct Punto {
 
 std::vector<Punto> nodos_en_orden() {
   std::vector<Punto> puntos;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant)
-    puntos.insert(puntos.begin(), {d->x, d->y});
+  for (const datos* d : harness::nodos()) puntos.push_back({d->x, d->y});
   return puntos;
 }
 
@@ -141,7 +140,7 @@ TEST(ModoNodo, RefusesAThirtyFirstNodeInRed) {
   puntos.push_back({610, 300});
   const auto run = harness::ejecuta(nodos(puntos));
   EXPECT_EQ(nnodos, 30);
-  EXPECT_EQ(harness::registros_de_nodos(), 30);
+  EXPECT_EQ(harness::nodos().size(), 30u);
   EXPECT_EQ(harness::pixeles_distintos(590, 280, 630, 320, 15), 0) << "nothing drawn for it";
   EXPECT_TRUE(harness::texto_dibujado(10, 340, "Maximo 30 nodos", 4));
   sin_lecturas_ocultas(run);

@@ -100,10 +100,10 @@ bool texto_dibujado(int x0, int y0, const std::string& texto, int tinta) {
   return true;
 }
 
-int registros_de_nodos() {
-  int n = 0;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant) n++;
-  return n;
+std::vector<const datos*> nodos() {
+  std::vector<const datos*> todos;
+  for (const datos* d = ultimo; d != nullptr; d = d->ant) todos.push_back(d);
+  return {todos.rbegin(), todos.rend()};
 }
 
 }  // namespace harness

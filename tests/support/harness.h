@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "graph/almacen.h"
 #include "platform/scripted_device.h"
 
 namespace harness {
@@ -59,7 +61,7 @@ int pixeles_distintos(int x0, int y0, int x1, int y1, int color);
 // shows `tinta` (the background is not looked at).
 bool texto_dibujado(int x, int y, const std::string& texto, int tinta);
 
-// Number of records in the node stack, walked without the shared cursor.
-int registros_de_nodos();
+// The node records, oldest (label 1) first, walked without the shared cursor.
+std::vector<const datos*> nodos();
 
 }  // namespace harness

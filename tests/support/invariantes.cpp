@@ -68,8 +68,7 @@ int nodo_cerca(const std::vector<const datos*>& nodos, int x, int y) {
 }
 
 std::string grafo() {
-  std::vector<const datos*> nodos;  // oldest first
-  for (const datos* d = ultimo; d != nullptr; d = d->ant) nodos.insert(nodos.begin(), d);
+  const std::vector<const datos*> nodos = harness::nodos();
   if (static_cast<int>(nodos.size()) != nnodos)
     return "nnodos " + std::to_string(nnodos) + " but " + std::to_string(nodos.size()) + " records";
   if (nnodos > max_nodos) return "more than 30 nodes";
