@@ -2,29 +2,14 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
+
+#include "platform/atomic_file.h"
 
 namespace platform {
 
 namespace {
-
-// Writes through `fill` into PATH.tmp and renames it onto PATH, so readers
-// never see a half-written file and a failure leaves nothing behind.
-template <typename Fill>
-std::string write_atomically(const std::string& path, Fill fill) {
-  const std::string temporal = path + ".tmp";
-  std::FILE* file = std::fopen(temporal.c_str(), "wb");
-  if (file == nullptr) return "cannot create " + temporal + ": " + std::strerror(errno);
-  std::string problem = fill(file);
-  if (std::fclose(file) != 0 && problem.empty()) problem = std::strerror(errno);
-  if (problem.empty() && std::rename(temporal.c_str(), path.c_str()) != 0)
-    problem = "cannot rename onto " + path + ": " + std::strerror(errno);
-  if (!problem.empty()) std::remove(temporal.c_str());
-  return problem;
-}
 
 std::string fill_png(std::FILE* file, const Framebuffer& frame) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -70,15 +55,11 @@ std::string dump_text(const Framebuffer& frame) {
 }
 
 std::string write_png(const Framebuffer& frame, const std::string& path) {
-  return write_atomically(path, [&](std::FILE* file) { return fill_png(file, frame); });
+  return write_file_atomically(path, [&](std::FILE* file) { return fill_png(file, frame); });
 }
 
 std::string write_dump(const Framebuffer& frame, const std::string& path) {
-  return write_atomically(path, [&](std::FILE* file) -> std::string {
-    const std::string text = dump_text(frame);
-    if (std::fwrite(text.data(), 1, text.size(), file) != text.size()) return std::strerror(errno);
-    return "";
-  });
+  return write_file_atomically(path, dump_text(frame));
 }
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // Writing the frame out: as a 640 x 480 RGB PNG, or as a dump of 480 lines of
 // 640 lowercase hex digits (the palette index of each pixel, top row first).
-// Both write to a temporary file beside the target and rename it, so a failed
-// write leaves no half-written file.
+// Both are written atomically (platform/atomic_file.h).
 #pragma once
 
 #include <string>

@@ -9,8 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
+
+#include "tests/support/ficheros.h"
 
 namespace replay {
 
@@ -44,20 +45,8 @@ class Herramienta : public ::testing::Test {
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, lee(dir_ / "stderr")};
   }
 
-  // Names in the test's directory: a half-written frame or a left-over
-  // temporary file would show here.
-  std::set<std::string> ficheros() const {
-    std::set<std::string> nombres;
-    for (const auto& e : fs::directory_iterator(dir_)) nombres.insert(e.path().filename());
-    return nombres;
-  }
-
-  static std::string lee(const fs::path& fichero) {
-    std::ifstream f(fichero, std::ios::binary);
-    std::stringstream texto;
-    texto << f.rdbuf();
-    return texto.str();
-  }
+  std::set<std::string> ficheros() const { return ficheros::nombres(dir_); }
+  static std::string lee(const fs::path& fichero) { return ficheros::lee(fichero); }
 
   fs::path dir_;
 };
