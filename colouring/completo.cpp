@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <vector>
 
 #include "colouring/fnc.h"
@@ -498,7 +499,7 @@ bool Busqueda::resuelve() {
 // 0. A clique of two, all that a triangle-free graph has, leaves colours 3 and
 // 4 to swap: there the other nodes follow, most joined to those before them
 // first, and a node may have colour 4 only if one before it has colour 3.
-void rompe_simetria(Busqueda& busqueda, const std::array<std::uint32_t, max_nodos>& unidos, int n) {
+void rompe_simetria(Busqueda& busqueda, const Adyacencia& unidos, int n) {
   auto mas_unido = [&](std::uint32_t entre, std::uint32_t a_estos) {
     int mejor = -1, mejor_grado = -1;
     for (std::uint32_t resto = entre; resto != 0; resto &= resto - 1) {
@@ -532,43 +533,61 @@ void rompe_simetria(Busqueda& busqueda, const std::array<std::uint32_t, max_nodo
 
 }  // namespace
 
-bool busqueda_completa(std::int8_t* vred) {
-  const int n = nnodos;
-  if (n > max_nodos || clause_count() > fnc_filas) return false;
-  // The descent changed the matrix in place; build the encoding afresh.
-  LlenaMatrizFNC();
+Adyacencia adyacencia_dibujada() {
+  Adyacencia unidos{};
+  for (int i = 0; i < nnodos; i++)
+    for (int j = i + 1; j < nnodos; j++)
+      if (matriz_adyacencia[i][j] == 1) {
+        unidos[i] |= std::uint32_t{1} << j;
+        unidos[j] |= std::uint32_t{1} << i;
+      }
+  return unidos;
+}
 
+// The clauses of the clause matrix, in its row order: some colour and not
+// all four per node, then "not both colour k" per joined pair.
+bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
+  assert(n >= 0 && n <= max_nodos);
   static Busqueda busqueda;
   busqueda.empieza(4 * n);
-  // The edge clauses, "not both colour k", are the only all-negative pairs;
-  // they tell which nodes are joined.
-  std::array<std::uint32_t, max_nodos> unidos{};
-  for (int y = 0; y < clause_count(); y++) {
-    Literal lits[max_variables];
-    int tam = 0;
-    por_literal(matriz_FNC[y], 4 * n + 1,
-                [&](int x) { lits[tam++] = 2 * (x - 1) + (matriz_FNC[y][x] == 0 ? 1 : 0); });
-    busqueda.agrega(lits, tam);
-    if (tam == 2 && (lits[0] & 1) && (lits[1] & 1)) {
-      const int i = variable(lits[0]) / 4, j = variable(lits[1]) / 4;
-      unidos[i] |= 1u << j;
-      unidos[j] |= 1u << i;
+  for (int signo = 0; signo < 2; signo++)
+    for (int i = 0; i < n; i++) {
+      const Literal lits[] = {2 * 4 * i + signo, 2 * (4 * i + 1) + signo, 2 * (4 * i + 2) + signo,
+                              2 * (4 * i + 3) + signo};
+      busqueda.agrega(lits, 4);
     }
-  }
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++)
+      if (unidos[i] >> j & 1)
+        for (int k = 0; k < 4; k++) {
+          const Literal par[] = {2 * (4 * i + k) + 1, 2 * (4 * j + k) + 1};
+          busqueda.agrega(par, 2);
+        }
   rompe_simetria(busqueda, unidos, n);
   // Until conflicts say otherwise, the most joined nodes are decided first, as
   // one colours a map by hand; a small start, soon outweighed by the bumps.
   for (int i = 0; i < n; i++)
     for (int k = 0; k < 4; k++) busqueda.adelanta(4 * i + k, 0.01 * std::popcount(unidos[i]));
-  if (!busqueda.resuelve()) {
+  if (!busqueda.resuelve()) return false;
+  // Every node has a true colour: its at-least-one clause holds.
+  for (int i = 0; colores != nullptr && i < n; i++) {
+    int color = 4;
+    while (!busqueda.es_verdadera(4 * i + color - 1)) color--;
+    colores[i] = static_cast<std::int16_t>(color);
+  }
+  return true;
+}
+
+bool busqueda_completa(std::int8_t* vred) {
+  assert(nnodos <= max_nodos && clause_count() <= fnc_filas);
+  // The descent changed the matrix in place; it holds the encoding again.
+  LlenaMatrizFNC();
+  std::int16_t colores[max_nodos];
+  if (!cuatro_coloreable(nnodos, adyacencia_dibujada(), colores)) {
     vred[0] = -1;
     return false;
   }
-  // Every node has a true colour: its at-least-one clause holds.
-  for (int i = 0; i < n; i++) {
-    int color = 4;
-    while (!busqueda.es_verdadera(4 * i + color - 1)) color--;
-    for (int k = 1; k <= 4; k++) vred[4 * i + k - 1] = k == color ? 1 : 0;
-  }
+  for (int i = 0; i < nnodos; i++)
+    for (int k = 1; k <= 4; k++) vred[4 * i + k - 1] = k == colores[i] ? 1 : 0;
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "grafos.h"
@@ -85,6 +86,50 @@ TEST_F(BusquedaCompleta, WritesOnlyTheEntriesOfTheDrawnNodes) {
   desciende();
   busqueda_completa(vreduce);
   for (int v = 24; v < vreduce_entradas; v++) ASSERT_EQ(vreduce[v], 3) << "entry " << v;
+}
+
+struct Decision {
+  const char* grafo;
+  Grafo g;
+  bool coloreable;
+};
+
+TEST(CuatroColoreable, DecidesAGraphGivenByItsAdjacencyAndTouchesNoGlobal) {
+  Grafo k5_sin_el_2 = completo(5);
+  std::erase_if(k5_sin_el_2.aristas, [](auto p) { return p.first == 2 || p.second == 2; });
+  const Decision casos[] = {
+      {"no nodes", {0, {}}, true},
+      {"four joined nodes", completo(4), true},
+      {"five joined nodes", completo(5), false},
+      {"five joined nodes with node 2 left out", k5_sin_el_2, true},
+      {"the Groetzsch graph", mycielski(ciclo(5)), true},
+      {"its Mycielskian", mycielski(mycielski(ciclo(5))), false},
+      {"five joined nodes after 25 others", k5_tras_otros_25(), false},
+  };
+  elimina();
+  for (auto& fila : matriz_FNC)
+    for (auto& celda : fila) celda = 7;
+  for (auto& e : vreduce) e = 7;
+  for (const Decision& c : casos) {
+    std::int16_t colores[max_nodos];
+    for (auto& k : colores) k = -9;
+    ASSERT_EQ(cuatro_coloreable(c.g.nodos, adyacencia_de(c.g), colores), c.coloreable) << c.grafo;
+    if (c.coloreable) {
+      EXPECT_EQ(fallo_de_coloreo(c.g, std::vector<int>(colores, colores + c.g.nodos)), "")
+          << c.grafo;
+    }
+    EXPECT_TRUE(
+        std::all_of(colores + c.g.nodos, colores + max_nodos, [](int k) { return k == -9; }))
+        << c.grafo << ": only the first n colours are written";
+    EXPECT_EQ(cuatro_coloreable(c.g.nodos, adyacencia_de(c.g), nullptr), c.coloreable) << c.grafo;
+  }
+  EXPECT_EQ(nnodos, 0);
+  EXPECT_EQ(ultimo, nullptr);
+  for (const auto& fila : matriz_FNC)
+    for (auto celda : fila) ASSERT_EQ(celda, 7);
+  for (auto e : vreduce) ASSERT_EQ(e, 7);
+  for (const auto& fila : matriz_adyacencia)
+    for (auto celda : fila) ASSERT_EQ(celda, 0);
 }
 
 // Up to six nodes a graph needs five colours exactly when it holds five

@@ -96,6 +96,13 @@ inline std::string colorea_y_comprueba(const Grafo& g) {
   return fallo_de_modelo(g, vreduce);
 }
 
+inline Adyacencia adyacencia_de(const Grafo& g) {
+  Adyacencia unidos{};
+  for (auto [a, b] : g.aristas)
+    if (a != b) unidos[a] |= std::uint32_t{1} << b, unidos[b] |= std::uint32_t{1} << a;
+  return unidos;
+}
+
 inline std::string describe(const Grafo& g) {
   std::ostringstream s;
   s << g.nodos << " nodes:";
