@@ -1,0 +1,55 @@
+// What the benchmark times, each on a graph already drawn into the store
+// (dibuja) with its adjacency matrix derived (ObtenFNC), as the program has
+// them when Colorea is pressed:
+// - colorea_entero, the whole command: activa_DP builds the matrix, solves,
+//   paints the drawing area and stores the colours;
+// - nuestro, our solver alone: LlenaMatrizFNC, the first descent and, where
+//   it fails, the complete search;
+// - cadical, from a fresh solver: the same clauses added, and solved;
+// - dsatur, the reference: neighbour sets read from the adjacency matrix, and
+//   the branch and bound.
+// Each returns its verdict, true when four colours suffice. The checks stop
+// the program, naming the graph, on a verdict that differs from DSATUR's or
+// a colouring that two joined nodes share a colour in (by the graph's own
+// edge list).
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <vector>
+
+#include "tests/colouring/grafos.h"
+
+using Clausulas = std::vector<std::vector<int>>;
+
+// The clauses as the freshly built matrix holds them, in DIMACS numbering.
+Clausulas clausulas_de_la_matriz();
+
+bool colorea_entero();
+bool nuestro();
+bool cadical(const Clausulas& clausulas);
+bool dsatur();
+
+void comprueba_veredicto(const Grafo& g, const char* quien, bool suyo, bool referencia);
+// After a four-colourable g's last colorea_entero or nuestro, and its last
+// dsatur: the colours painted in the node records, the solver's vector and
+// the reference's.
+void comprueba_colores(const Grafo& g);
+
+// The whole Colorea on g, drawn first: the smallest of `veces` runs, and the
+// verdict, checked against the DSATUR reference.
+struct Tiempo {
+  double us;
+  bool coloreable;
+};
+Tiempo mide_colorea(const Grafo& g, int veces);
+
+template <class F>
+double microsegundos(F&& f) {
+  const auto t0 = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(f());
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+double mediana(std::vector<double> v);
