@@ -2,15 +2,16 @@
 // every value is one a device can hand out, or throws ScriptError naming a
 // line of the text with a message that is one short line of printable text.
 // Anything else (another exception, a crash, a sanitizer report) is a fault.
-// A returned script also reads back the same from its own replay text.
+// A returned script also reads back from its own replay text as the same
+// readings and keys in the same order.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <variant>
 
-#include "platform/scripted_device.h"
-#include "tests/support/vigilancia.h"
+#include "platform/script.h"
 
 namespace {
 
@@ -20,23 +21,33 @@ namespace {
 }
 
 void en_rango(const platform::Script& s) {
-  for (const auto& m : s.mouse) {
+  for (const platform::Step& paso : s.steps) {
+    if (const auto* k = std::get_if<platform::KeyStep>(&paso)) {
+      if (k->key < 0 || k->key > 255) falla("key " + std::to_string(k->key) + " is not a byte");
+      continue;
+    }
+    const auto& m = std::get<platform::MouseStep>(paso);
     const auto& r = m.reading;
     if (r.x < 0 || r.x > 639 || r.y < 0 || r.y > 479 || r.buttons < 0 || r.buttons > 7 ||
         m.count < 1)
-      falla("mouse step out of range: " + vigilancia::como_texto({{m}, {}}));
+      falla("mouse step out of range: " + platform::write_script({{m}}));
   }
-  for (const int k : s.keys)
-    if (k < 0x20 || k > 0x7E) falla("key " + std::to_string(k) + " is not printable");
 }
 
-bool iguales(const platform::Script& a, const platform::Script& b) {
-  const auto paso_igual = [](const platform::MouseStep& p, const platform::MouseStep& q) {
-    return p.reading.x == q.reading.x && p.reading.y == q.reading.y &&
-           p.reading.buttons == q.reading.buttons && p.count == q.count;
-  };
-  return std::equal(a.mouse.begin(), a.mouse.end(), b.mouse.begin(), b.mouse.end(), paso_igual) &&
-         a.keys == b.keys;
+// The same readings and keys in the same order, each run of equal readings as
+// one step as long as its count fits.
+platform::Script juntos(const platform::Script& s) {
+  platform::Script j;
+  for (const platform::Step& paso : s.steps) {
+    const auto* m = std::get_if<platform::MouseStep>(&paso);
+    auto* antes = j.steps.empty() ? nullptr : std::get_if<platform::MouseStep>(&j.steps.back());
+    if (m != nullptr && antes != nullptr && antes->reading == m->reading &&
+        antes->count <= INT64_MAX - m->count)
+      antes->count += m->count;
+    else
+      j.steps.push_back(paso);
+  }
+  return j;
 }
 
 void mensaje_valido(const platform::ScriptError& e, const std::string& texto) {
@@ -62,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   en_rango(s);
   try {
-    if (!iguales(platform::parse_script(vigilancia::como_texto(s)), s))
+    if (platform::parse_script(platform::write_script(s)) != juntos(s))
       falla("the script reads back differently from its replay text");
   } catch (const platform::ScriptError& e) {
     falla(std::string("its own replay text is refused: ") + e.what());

@@ -24,7 +24,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/scripted_device.h"
+#include "platform/script.h"
 #include "shell/interfaz.h"
 #include "tests/support/harness.h"
 #include "tests/support/invariantes.h"
@@ -56,9 +56,9 @@ class Lector {
   void lee(int x, int y, int b, std::int64_t n) {
     n = std::min(n, max_lecturas - lecturas_);
     if (n <= 0) return;
-    guion_.mouse.push_back(
-        {{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(b)},
-         n});
+    guion_.add_reading(
+        {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(b)},
+        n);
     lecturas_ += n;
   }
 
@@ -100,7 +100,7 @@ class Lector {
     } else if (s < 29) {
       lee(45 + xx % 536, 405 + yy % 41, b & 7, cuantas(b));
     } else if (s == 29) {
-      guion_.keys.push_back(0x20 + xx % 95);
+      guion_.add_key(0x20 + xx % 95);
     } else {
       lee(xx % 640, yy % 480, b & 7, cuantas(b));
     }
@@ -123,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (r.fallo.empty()) return 0;
   const char* nombre = std::getenv("COLOREADOR_FUZZ_GUION");
   const std::string fichero = nombre != nullptr ? nombre : "lecturas-fallo.txt";
-  std::ofstream(fichero) << vigilancia::como_texto(guion);
+  std::ofstream(fichero) << platform::write_script(guion);
   std::fprintf(stderr, "broken promise at reading %lld: %s\nreplay script: %s\n",
                static_cast<long long>(r.lecturas), r.fallo.c_str(), fichero.c_str());
   std::abort();

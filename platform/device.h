@@ -2,8 +2,10 @@
 // pointer readings, keys and pauses come from. The program's code never sees a
 // device; the mouse driver, initgraph, getch and delay talk to the active one.
 //
-// Two implementations: SdlDevice (a real window, platform/sdl_device.h) and
-// ScriptedDevice (readings and keys from a script, a virtual clock).
+// Two hosts: SdlDevice (a real window, platform/sdl_device.h) and
+// ScriptedDevice (readings and keys from a script, pauses that take no time);
+// a device can stand in front of another to watch what passes
+// (platform/observed_device.h).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@ struct MouseReading {
   std::int16_t x = 0;        // 0..639
   std::int16_t y = 0;        // 0..479
   std::int16_t buttons = 0;  // bit 0 left, bit 1 right, bit 2 middle
+  bool operator==(const MouseReading&) const = default;
 };
 
 class Device {

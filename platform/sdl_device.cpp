@@ -77,14 +77,6 @@ bool lone_modifier(SDL_Keycode key) {
   }
 }
 
-// SDL wakes its own event waits with a message sent over a second connection
-// to the display. Tearing the window down could get ahead of that message, and
-// Xlib answers the failed delivery by ending the process with status 1; so the
-// window is left to go with the process, as graphics mode was never closed.
-[[noreturn]] void end_program() {
-  std::exit(0);
-}
-
 }  // namespace
 
 struct SdlDevice::Window {
@@ -93,7 +85,11 @@ struct SdlDevice::Window {
     bool move = false;  // a move may be folded into the next; a button change never is
   };
 
-  // Never destroyed: see end_program.
+  // SDL wakes its own event waits with a message sent over a second connection
+  // to the display. Tearing the window down could get ahead of that message,
+  // and Xlib answers the failed delivery by ending the process with status 1;
+  // so the window is left to go with the process, as graphics mode was never
+  // closed.
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
@@ -211,11 +207,11 @@ void SdlDevice::Window::queue(MouseReading reading, bool move) {
 void SdlDevice::Window::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      end_program();
+      throw WindowClosed();
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          end_program();
+          throw WindowClosed();
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           measure();
           break;

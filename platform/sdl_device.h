@@ -26,8 +26,8 @@
 // - wait_key returns on any key but a lone modifier (Shift, Ctrl, Alt...): the
 //   character typed, the key's code for Enter, Esc and the like, 0 for keys
 //   with no character (arrows, function keys).
-// - Closing the window ends the program with status 0, from inside whichever
-//   call is running.
+// - Closing the window throws WindowClosed out of whichever call is running,
+//   for the main to end the program as Salir does.
 //
 // Benchmark knobs, read from the environment when the device is made:
 //   COLOREADOR_SIN_ESPERA=1   readings never wait: the busy loop, to compare
@@ -37,12 +37,17 @@
 //                             nanoseconds since the epoch
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
 #include "platform/device.h"
 
 namespace platform {
+
+struct WindowClosed : std::exception {
+  const char* what() const noexcept override { return "window closed"; }
+};
 
 class SdlDevice : public Device {
  public:

@@ -6,6 +6,9 @@
 int main() {
   platform::SdlDevice device;
   platform::use_device(&device);
-  coloreador_main();
+  try {
+    coloreador_main();
+  } catch (const platform::WindowClosed&) {
+  }
   return 0;
 }

@@ -83,7 +83,7 @@ TEST(ModoNodo, HeldPressPlacesANodeAfterEachPauseWhereBothCoordinatesMoved) {
     for (const Punto p : c.arrastre) g.mouse(p.x, p.y, 1);
     const auto run = harness::ejecuta(g);
     EXPECT_EQ(nnodos, c.nodos) << c.que;
-    EXPECT_EQ(run.device->virtual_clock_ms(), 200 * c.nodos) << c.que;
+    EXPECT_EQ(run.device->paused_ms(), 200 * c.nodos) << c.que;
   }
 }
 
@@ -108,7 +108,7 @@ TEST(ModoNodo, OtherButtonStatesAndPressesElsewhereNeitherPlaceNorEnd) {
 TEST(ModoNodo, ThePressThatStartedTheModeDoesNotEndIt) {
   const auto run = harness::ejecuta(Guion().mouse(162, 425, 1, 10).mouse(170, 430, 1, 3));
   EXPECT_TRUE(pulsado("Nodo"));
-  EXPECT_EQ(run.device->virtual_clock_ms(), 0);
+  EXPECT_EQ(run.device->paused_ms(), 0);
 }
 
 TEST(ModoNodo, DrawsTheLabelOfTheCountAndPushesAnUncolouredNode) {
@@ -178,7 +178,7 @@ TEST(ModoArista, NeverTakesAPointLevelWithTheAnchorOrOnTheRegionsBounds) {
   EXPECT_EQ(todas[0].x2, 300);
   EXPECT_EQ(todas[0].y2, 101);
   EXPECT_FALSE(pulsado("Arista")) << "raised once the edge is complete";
-  EXPECT_EQ(run.device->virtual_clock_ms(), 300);
+  EXPECT_EQ(run.device->paused_ms(), 300);
   EXPECT_EQ(pixel(200, 100), 0) << "the edge drawn black";
   EXPECT_EQ(pixel(300, 101), 0) << "the second dot lies under the edge";
   sin_lecturas_ocultas(run);
@@ -231,7 +231,7 @@ TEST(ModoArista, LeavesWithoutAnEdgeOnAPressOnItsButtonOnceThePointerLeftIt) {
     const auto run = harness::ejecuta(g.mouse(237, 380, 0).mouse(237, 425, 1).mouse(237, 425, 0));
     EXPECT_EQ(ultimo1, nullptr) << c.que;
     EXPECT_FALSE(pulsado("Arista")) << c.que;
-    EXPECT_EQ(run.device->virtual_clock_ms(), 300) << c.que;
+    EXPECT_EQ(run.device->paused_ms(), 300) << c.que;
     sin_lecturas_ocultas(run);
   }
 }

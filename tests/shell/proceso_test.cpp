@@ -148,7 +148,7 @@ TEST(Proceso, NodoHeldAfterLeavingNodeModeStartsItAgain) {
   // command loop sees the same press after the pause and starts it anew.
   const auto run =
       harness::ejecuta(Guion().mouse(162, 425, 1).mouse(162, 340, 1).mouse(162, 425, 1, 2));
-  EXPECT_EQ(run.device->virtual_clock_ms(), 200);
+  EXPECT_EQ(run.device->paused_ms(), 200);
   EXPECT_EQ(pixel(201, 440), 15) << "Nodo drawn pressed again";
 }
 

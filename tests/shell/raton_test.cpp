@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/mouse.h"
+#include "platform/observed_device.h"
 #include "platform/screen.h"
 #include "platform/scripted_device.h"
 
@@ -39,8 +40,9 @@ TEST(Raton, VisibilityIsACounterCappedAtVisible) {
 }
 
 TEST(Raton, GetmousepositionPassesEveryButtonStateThroughUnchanged) {
-  platform::ScriptedDevice device(
+  platform::ScriptedDevice script(
       platform::parse_script("mouse 639 479 3\nmouse 0 0 2\nmouse 5 6 7\nmouse 1 2 1\n"));
+  platform::ObservedDevice device(script);
   platform::use_device(&device);
   initializemouse();
   showmousepointer();
@@ -58,8 +60,9 @@ TEST(Raton, GetmousepositionPassesEveryButtonStateThroughUnchanged) {
   EXPECT_TRUE(device.hidden_readings().empty());
 }
 
-TEST(Raton, ScriptedDeviceRecordsReadingsTakenWhileThePointerIsHidden) {
-  platform::ScriptedDevice device(platform::parse_script("mouse 1 2 0 2\n"));
+TEST(Raton, ObservedDeviceKeepsReadingsTakenWhileThePointerIsHidden) {
+  platform::ScriptedDevice script(platform::parse_script("mouse 1 2 0 2\n"));
+  platform::ObservedDevice device(script);
   platform::use_device(&device);
   initializemouse();
   std::int16_t x, y, b;

@@ -14,14 +14,13 @@
 #include <string>
 
 #include "graph/almacen.h"
-#include "platform/scripted_device.h"
+#include "platform/script.h"
 #include "shell/interfaz.h"
 #include "tests/support/invariantes.h"
 #include "tests/support/vigilancia.h"
 
 namespace {
 
-using platform::MouseReading;
 using platform::Script;
 
 enum Paso {
@@ -63,9 +62,9 @@ class Generador {
   bool azar(double p) { return std::bernoulli_distribution(p)(rng_); }
 
   static void lee(Script& s, int x, int y, int b, long n = 1) {
-    s.mouse.push_back({MouseReading{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                                    static_cast<std::int16_t>(b)},
-                       n});
+    s.add_reading(
+        {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), static_cast<std::int16_t>(b)},
+        n);
   }
 
   // Mostly inside the placement region, often exactly on or next to its bounds.
@@ -95,7 +94,7 @@ class Generador {
       case refresh:
         return pulsa(s, boton_refresh);
       case fnc:
-        s.keys.push_back(entre(0x21, 0x7e));
+        s.add_key(entre(0x21, 0x7e));
         return pulsa(s, boton_fnc);
       case borrar:
         return pulsa(s, boton_borrar);
@@ -178,7 +177,7 @@ TEST(Soak, RandomUseKeepsEveryPromise) {
     corre(guion, ref, r);
     if (!r.fallo.empty()) {
       const std::string fichero = "soak-" + std::to_string(seed) + ".txt";
-      std::ofstream(fichero) << vigilancia::como_texto(guion);
+      std::ofstream(fichero) << platform::write_script(guion);
       FAIL() << "seed " << seed << ": " << r.fallo << "; the stream is in " << fichero;
     }
   }

@@ -13,8 +13,9 @@
 namespace harness {
 
 Guion& Guion::mouse(int x, int y, int buttons, long count) {
-  text_ += "mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons) +
-           " " + std::to_string(count) + "\n";
+  script_.add_reading({static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                       static_cast<std::int16_t>(buttons)},
+                      count);
   return *this;
 }
 
@@ -22,8 +23,8 @@ Guion& Guion::click(int x, int y) {
   return mouse(x, y, 1).mouse(x, y, 0);
 }
 
-Guion& Guion::key(char c) {
-  text_ += c == ' ' ? std::string("key\n") : std::string("key ") + c + "\n";
+Guion& Guion::key(int c) {
+  script_.add_key(c);
   return *this;
 }
 
@@ -44,9 +45,10 @@ void reinicia() {
 
 namespace {
 
-Ejecucion corre(const std::string& script_text, void (*programa)()) {
+Ejecucion corre(platform::Script script, void (*programa)()) {
   Ejecucion run;
-  run.device = std::make_unique<platform::ScriptedDevice>(platform::parse_script(script_text));
+  run.script = std::make_unique<platform::ScriptedDevice>(std::move(script));
+  run.device = std::make_unique<platform::ObservedDevice>(*run.script);
   platform::use_device(run.device.get());
   try {
     programa();
@@ -58,13 +60,13 @@ Ejecucion corre(const std::string& script_text, void (*programa)()) {
 
 }  // namespace
 
-Ejecucion ejecuta(const std::string& script_text) {
+Ejecucion ejecuta(platform::Script script) {
   reinicia();
-  return corre(script_text, coloreador_main);
+  return corre(std::move(script), coloreador_main);
 }
 
-Ejecucion continua(const std::string& script_text) {
-  return corre(script_text, Proceso);
+Ejecucion continua(platform::Script script) {
+  return corre(std::move(script), Proceso);
 }
 
 std::int16_t pixel(int x, int y) {

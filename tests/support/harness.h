@@ -9,41 +9,48 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "platform/observed_device.h"
+#include "platform/script.h"
 #include "platform/scripted_device.h"
 
 namespace harness {
 
-// Builds script text step by step.
+// Builds a script step by step.
 class Guion {
  public:
   Guion& mouse(int x, int y, int buttons, long count = 1);
   // One reading with the left button alone down, then one with it up.
   Guion& click(int x, int y);
-  Guion& key(char c = ' ');
+  Guion& key(int c = ' ');
   // A click on a button's face, by its label.
   Guion& boton(const std::string& etiqueta);
-  const std::string& text() const { return text_; }
+  const platform::Script& script() const { return script_; }
+  std::string text() const { return platform::write_script(script_); }
 
  private:
-  std::string text_;
+  platform::Script script_;
 };
 
 struct Ejecucion {
-  std::unique_ptr<platform::ScriptedDevice> device;
+  std::unique_ptr<platform::ScriptedDevice> script;
+  std::unique_ptr<platform::ObservedDevice> device;  // in front of `script`
   bool terminado_por_salir = false;  // Proceso returned, rather than the script running out
 };
 
 // Puts every module back in its starting state and runs main on the script.
-Ejecucion ejecuta(const std::string& script_text);
+Ejecucion ejecuta(platform::Script script);
+inline Ejecucion ejecuta(const std::string& script_text) {
+  return ejecuta(platform::parse_script(script_text));
+}
 inline Ejecucion ejecuta(const Guion& guion) {
-  return ejecuta(guion.text());
+  return ejecuta(guion.script());
 }
 
 // Runs the command loop again on a new script, keeping the screen and the
 // graph as the last run left them: a test can change either in between.
-Ejecucion continua(const std::string& script_text);
+Ejecucion continua(platform::Script script);
 inline Ejecucion continua(const Guion& guion) {
-  return continua(guion.text());
+  return continua(guion.script());
 }
 
 // Starting state of every module: no graph, graphics off, pointer hidden.

@@ -1,10 +1,11 @@
 #include "tests/support/vigilancia.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "platform/mouse.h"
+#include "platform/observed_device.h"
 #include "platform/screen.h"
+#include "platform/scripted_device.h"
 #include "shell/proceso.h"
 #include "tests/support/harness.h"
 
@@ -40,7 +41,8 @@ class Panel {
 Resultado corre(platform::Script guion, const invariantes::PanelDeReferencia& referencia,
                 const Observador& observador) {
   harness::reinicia();
-  platform::ScriptedDevice device(std::move(guion));
+  platform::ScriptedDevice script(std::move(guion));
+  platform::ObservedDevice device(script);
   platform::use_device(&device);
   Resultado r;
   Firma ultima{nullptr, nullptr, -1, -1};
@@ -65,17 +67,6 @@ Resultado corre(platform::Script guion, const invariantes::PanelDeReferencia& re
   r.lecturas = device.readings_taken();
   r.vistas = device.graphics_starts() - 1;
   return r;
-}
-
-std::string como_texto(const platform::Script& guion) {
-  std::ostringstream texto;
-  for (const auto& m : guion.mouse)
-    texto << "mouse " << m.reading.x << " " << m.reading.y << " " << m.reading.buttons << " "
-          << m.count << "\n";
-  for (const int k : guion.keys)
-    texto << (k == ' ' ? std::string("key") : "key " + std::string(1, static_cast<char>(k)))
-          << "\n";
-  return texto.str();
 }
 
 }  // namespace vigilancia

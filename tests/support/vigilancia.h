@@ -11,7 +11,7 @@
 #include <string>
 
 #include "graph/almacen.h"
-#include "platform/scripted_device.h"
+#include "platform/script.h"
 #include "tests/support/invariantes.h"
 
 namespace vigilancia {
@@ -38,8 +38,5 @@ using Observador = std::function<void(const Firma& antes, const Firma& ahora)>;
 // Ends the run at the first broken promise.
 Resultado corre(platform::Script guion, const invariantes::PanelDeReferencia& referencia,
                 const Observador& observador = {});
-
-// The script as replay text: coloreador-replay and parse_script read it back.
-std::string como_texto(const platform::Script& guion);
 
 }  // namespace vigilancia

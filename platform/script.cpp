@@ -1,0 +1,163 @@
+#include "platform/script.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr char hex_digits[] = "0123456789abcdef";
+
+std::string hex_byte(unsigned char byte) {
+  return std::string("\\x") + hex_digits[byte >> 4] + hex_digits[byte & 15];
+}
+
+std::vector<std::string_view> split_words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
+    const std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t') i++;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+// At most 40 bytes of a word, bytes outside printable ASCII as \xNN, so an
+// error message stays one short line of text whatever the script holds.
+std::string quoted(std::string_view word) {
+  std::string text = "'";
+  for (const char c : word.substr(0, 40)) {
+    const auto byte = static_cast<unsigned char>(c);
+    text += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : hex_byte(byte);
+  }
+  return text + "'";
+}
+
+std::int64_t parse_number(std::string_view word, const char* what, std::int64_t low,
+                          std::int64_t high, int line_number) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size())
+    throw ScriptError(line_number, std::string(what) + " is not a whole number: " + quoted(word));
+  if (value < low || value > high)
+    throw ScriptError(
+        line_number, std::string(what) + " must be " + std::to_string(low) +
+                         (high == INT64_MAX ? " or more" : ".." + std::to_string(high)) + ", not " +
+                         std::to_string(value));
+  return value;
+}
+
+MouseStep parse_mouse(const std::vector<std::string_view>& words, int line_number) {
+  if (words.size() < 4 || words.size() > 5) throw ScriptError(line_number, "mouse takes X Y B [N]");
+  MouseStep step;
+  step.reading.x = static_cast<std::int16_t>(parse_number(words[1], "X", 0, 639, line_number));
+  step.reading.y = static_cast<std::int16_t>(parse_number(words[2], "Y", 0, 479, line_number));
+  step.reading.buttons = static_cast<std::int16_t>(parse_number(words[3], "B", 0, 7, line_number));
+  if (words.size() == 5) step.count = parse_number(words[4], "N", 1, INT64_MAX, line_number);
+  return step;
+}
+
+int hex_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+KeyStep parse_key(const std::vector<std::string_view>& words, int line_number) {
+  if (words.size() == 1) return {' '};
+  const std::string_view word = words.size() == 2 ? words[1] : std::string_view();
+  if (word.size() == 1 && word[0] > 0x20 && word[0] < 0x7F) return {word[0]};
+  if (word.size() == 4 && word.substr(0, 2) == "\\x" && hex_value(word[2]) >= 0 &&
+      hex_value(word[3]) >= 0)
+    return {hex_value(word[2]) * 16 + hex_value(word[3])};
+  throw ScriptError(line_number, "key takes one printable character or \\xNN");
+}
+
+// The text of one step, without its line end.
+std::string step_text(const Step& step) {
+  if (const auto* key = std::get_if<KeyStep>(&step)) {
+    const auto byte = static_cast<unsigned char>(key->key);
+    if (byte == ' ') return "key";
+    if (byte > 0x20 && byte < 0x7F && byte != '#') return std::string("key ") + char(byte);
+    return "key " + hex_byte(byte);
+  }
+  const MouseStep& mouse = std::get<MouseStep>(step);
+  std::string text = "mouse " + std::to_string(mouse.reading.x) + " " +
+                     std::to_string(mouse.reading.y) + " " + std::to_string(mouse.reading.buttons);
+  if (mouse.count != 1) text += " " + std::to_string(mouse.count);
+  return text;
+}
+
+// Whether `step` can take `count` more of `reading` without its count overflowing.
+bool joins(const Step& step, MouseReading reading, std::int64_t count) {
+  const auto* mouse = std::get_if<MouseStep>(&step);
+  return mouse != nullptr && mouse->reading == reading && mouse->count <= INT64_MAX - count;
+}
+
+}  // namespace
+
+Script& Script::add_reading(MouseReading reading, std::int64_t count) {
+  if (!steps.empty() && joins(steps.back(), reading, count))
+    std::get<MouseStep>(steps.back()).count += count;
+  else
+    steps.push_back(MouseStep{reading, count});
+  return *this;
+}
+
+Script& Script::add_key(int key) {
+  steps.push_back(KeyStep{key});
+  return *this;
+}
+
+Script parse_script(std::string_view text) {
+  Script script;
+  int line_number = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    line_number++;
+    if (const auto hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    for (const char c : line)
+      if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+        throw ScriptError(line_number, "the line holds a control character");
+    const auto words = split_words(line);
+    if (words.empty()) continue;
+    if (words[0] == "mouse")
+      script.steps.push_back(parse_mouse(words, line_number));
+    else if (words[0] == "key")
+      script.steps.push_back(parse_key(words, line_number));
+    else
+      throw ScriptError(line_number,
+                        "unknown step " + quoted(words[0]) + " (expected mouse or key)");
+  }
+  return script;
+}
+
+std::string write_script(const Script& script, std::string_view heading) {
+  std::string text;
+  while (!heading.empty()) {
+    const std::size_t end = std::min(heading.find('\n'), heading.size());
+    text += "# " + std::string(heading.substr(0, end)) + "\n";
+    heading.remove_prefix(std::min(end + 1, heading.size()));
+  }
+  Script folded;
+  for (const Step& step : script.steps) {
+    if (const auto* mouse = std::get_if<MouseStep>(&step))
+      folded.add_reading(mouse->reading, mouse->count);
+    else
+      folded.steps.push_back(step);
+  }
+  for (const Step& step : folded.steps) text += step_text(step) + "\n";
+  return text;
+}
+
+}  // namespace platform
