@@ -52,8 +52,7 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Refresh/104 edges", BM_Refresh, aleatorio104)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Refresh/435 edges", BM_Refresh, k30)
-      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Refresh/435 edges", BM_Refresh, k30)->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

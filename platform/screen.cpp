@@ -80,15 +80,34 @@ void plot(int x, int y, std::uint8_t colour) {
   frame_changed = true;
 }
 
+// Writes `count` pixels from `first` on, `step` apart, and notes whether any
+// changed: the per-pixel test of plot without its branch.
+void write_run(std::uint8_t* first, int count, int step, std::uint8_t colour) {
+  unsigned differs = 0;
+  for (std::uint8_t* p = first; count > 0; --count, p += step) {
+    differs |= *p ^ colour;
+    *p = colour;
+  }
+  frame_changed |= differs != 0;
+}
+
+std::uint8_t* pixel_at(int x, int y) {
+  return &frame[y * screen_width + x];
+}
+
 // Clipping before the loop keeps a span of 65536 off-screen pixels cheap.
 void horizontal_span(int y, int x_from, int x_to, std::uint8_t colour) {
   if (y < 0 || y >= screen_height) return;
-  for (int x = std::max(x_from, 0); x <= std::min(x_to, screen_width - 1); ++x) plot(x, y, colour);
+  x_from = std::max(x_from, 0);
+  x_to = std::min(x_to, screen_width - 1);
+  if (x_from <= x_to) write_run(pixel_at(x_from, y), x_to - x_from + 1, 1, colour);
 }
 
 void vertical_span(int x, int y_from, int y_to, std::uint8_t colour) {
   if (x < 0 || x >= screen_width) return;
-  for (int y = std::max(y_from, 0); y <= std::min(y_to, screen_height - 1); ++y) plot(x, y, colour);
+  y_from = std::max(y_from, 0);
+  y_to = std::min(y_to, screen_height - 1);
+  if (y_from <= y_to) write_run(pixel_at(x, y_from), y_to - y_from + 1, screen_width, colour);
 }
 
 void clear_frame() {
@@ -99,8 +118,20 @@ void clear_frame() {
   frame_changed = true;
 }
 
+bool on_screen(int x, int y) {
+  return x >= 0 && x < screen_width && y >= 0 && y < screen_height;
+}
+
 // Bresenham over all octants. Starting always from the end with the smaller
 // (x, y) makes a line and its reverse the same pixels.
+//
+// A line with both ends on the screen is drawn run by run. Every step of the
+// loop below moves along the major axis, and while twice the error stays on
+// one side of the major length only that axis moves; so the pixels come in
+// runs of q + 2, q being the floor of t / (2 minor) for t = major - 2 minor at
+// the start and R + 2 major - 4 minor after a run that left remainder R. The
+// quotient and remainder are carried from run to run, one division per line.
+// Lines that leave the screen take the step-by-step loop, clipped per pixel.
 void draw_line(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   if (std::pair(x2, y2) < std::pair(x1, y1)) {
     std::swap(x1, x2);
@@ -109,6 +140,32 @@ void draw_line(int x1, int y1, int x2, int y2, std::uint8_t colour) {
   const int dx = x2 - x1;
   const int dy = std::abs(y2 - y1);
   const int step_y = y1 <= y2 ? 1 : -1;
+  if (on_screen(x1, y1) && on_screen(x2, y2)) {
+    const bool x_major = dx >= dy;
+    const int major = x_major ? dx : dy, minor = x_major ? dy : dx;
+    const int along = x_major ? 1 : step_y * screen_width;
+    const int across = x_major ? step_y * screen_width : 1;
+    std::uint8_t* p = pixel_at(x1, y1);
+    if (minor == 0) {
+      write_run(p, major + 1, along, colour);
+      return;
+    }
+    const int twice_minor = 2 * minor;
+    const int whole = major / minor - 2, part = 2 * (major % minor);
+    const int start = major - twice_minor;  // >= -minor
+    int quotient = start < 0 ? -1 : start / twice_minor;
+    int remainder = start - quotient * twice_minor;
+    for (int left = major + 1; left > 0;) {
+      const int run = std::min(quotient + 2, left);
+      write_run(p, run, along, colour);
+      left -= run;
+      p += run * along + across;
+      quotient = whole;
+      remainder += part;
+      if (remainder >= twice_minor) remainder -= twice_minor, ++quotient;
+    }
+    return;
+  }
   int error = dx - dy;
   for (int x = x1, y = y1;;) {
     plot(x, y, colour);
