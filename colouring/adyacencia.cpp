@@ -13,7 +13,7 @@ int esta_cerca(int x1, int y1, int x2, int y2) {
 
 // Walks the node stack from the newest record, so the most recently placed
 // of several near nodes wins.
-static std::int16_t nodo_cerca(int x, int y) {
+std::int16_t nodo_cerca(int x, int y) {
   std::int16_t no_nodo = nnodos - 1;
   std::int16_t nodo = ningun_nodo;
   for (recorre = ultimo; recorre != nullptr && nodo == ningun_nodo; recorre = recorre->ant) {

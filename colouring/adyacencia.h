@@ -11,4 +11,6 @@ constexpr std::int16_t ningun_nodo = -1;
 
 void limpia();
 int esta_cerca(int x1, int y1, int x2, int y2);
+// The node index an end point at (x, y) goes to, or ningun_nodo.
+std::int16_t nodo_cerca(int x, int y);
 void encuentra_adyacencia(int x1, int y1, int x2, int y2);

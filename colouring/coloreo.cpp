@@ -1,6 +1,7 @@
 #include "colouring/coloreo.h"
 
 #include "colouring/completo.h"
+#include "colouring/critico.h"
 #include "colouring/fnc.h"
 #include "colouring/solver.h"
 #include "graph/almacen.h"
@@ -33,10 +34,12 @@ void pinta_discos(const std::int16_t ver[max_nodos]) {
 
 // No four-colouring exists: the nodes stay uncoloured (Colorea runs only on
 // an uncoloured graph, since it locks until Borrar) and the user is told so.
+// The part to blame has its edges drawn red under the nodes (critico.h).
 // The drawing colour goes back to black, the colour the caller's message takes.
 void informa_fracaso() {
   hidemousepointer();
   pop1();
+  senala_aristas_criticas();
   pop();
   setcolor(4);
   outtextxy(220, 330, "No se puede colorear con 4 colores");

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "colouring/coloreo.h"
+#include "colouring/critico.h"
 #include "colouring/fnc.h"
 #include "colouring/vista_fnc.h"
 #include "graph/almacen.h"
@@ -32,6 +33,7 @@ void orden_colorea() {
   pintaboton(boton_colorea, 1);
   activa_DP();
   outtextxy(220, 340, "Presione Borrar o Salir ");
+  senala_nodos_criticos();
   pintaboton(boton_colorea, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "tests/colouring/a_mano.h"
 #include "tests/colouring/grafos.h"
 #include "tests/support/harness.h"
 
@@ -15,38 +16,11 @@ using harness::pixel;
 
 namespace {
 
-using Aristas = std::vector<std::pair<int, int>>;  // node labels, 1-based
-
-// Every x and every y distinct, so any two centres can be joined by an edge;
-// centres at least 65 pixels apart on some axis, so no click is near two nodes.
-int cx(int label) {
-  return 40 + 100 * ((label - 1) % 6) + 3 * ((label - 1) / 6);
-}
-int cy(int label) {
-  return 45 + 70 * ((label - 1) / 6) + 5 * ((label - 1) % 6);
-}
-
-Guion dibuja(int nodos, const Aristas& aristas) {
-  Guion g;
-  g.boton("Nodo");
-  for (int k = 1; k <= nodos; k++) g.click(cx(k), cy(k));
-  g.boton("Nodo");
-  for (auto [a, b] : aristas) g.boton("Arista").click(cx(a), cy(a)).click(cx(b), cy(b));
-  return g;
-}
-
 // Stored colours by label.
 std::vector<int> colores_guardados() {
   std::vector<int> color;
   for (const datos* d : harness::nodos()) color.push_back(d->color);
   return color;
-}
-
-// The same graph by node indices, for the checker that knows only its edges.
-Grafo por_indices(int nodos, const Aristas& aristas) {
-  Grafo g{nodos, {}};
-  for (auto [a, b] : aristas) g.aristas.push_back({a - 1, b - 1});
-  return g;
 }
 
 struct Caso {
@@ -66,7 +40,7 @@ TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
       {"four all joined", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, {1, 2, 3, 4}},
   };
   for (const Caso& c : casos) {
-    const auto run = harness::ejecuta(dibuja(c.nodos, c.aristas).boton("Colorea"));
+    const auto run = harness::ejecuta(a_mano(c.nodos, c.aristas).boton("Colorea"));
     EXPECT_EQ(colores_guardados(), c.colores) << c.grafo;
     for (int k = 1; k <= c.nodos; k++) {
       EXPECT_EQ(pixel(cx(k), cy(k) + 12), c.colores[k - 1]) << c.grafo << ": disc of node " << k;
@@ -80,7 +54,7 @@ TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
 
 // The discs are drawn over the edges: inside a disc an edge does not show.
 TEST(Colorea, DiscsCoverTheEdgesInsideThemAndEdgesShowOutside) {
-  harness::ejecuta(dibuja(2, {{1, 2}}).boton("Colorea"));
+  harness::ejecuta(a_mano(2, {{1, 2}}).boton("Colorea"));
   const int xm = (cx(1) + cx(2)) / 2, ym = (cy(1) + cy(2)) / 2;
   EXPECT_LT(harness::pixeles_distintos(xm, ym - 2, xm, ym + 2, 15), 5)
       << "the edge between the discs";
@@ -92,7 +66,7 @@ TEST(Colorea, DiscsCoverTheEdgesInsideThemAndEdgesShowOutside) {
 // An edge end near no node joins nothing: node 3 into empty space leaves the
 // three nodes unjoined, so all three take the same colour.
 TEST(Colorea, AnEdgeIntoEmptySpaceJoinsNothing) {
-  Guion g = dibuja(3, {});
+  Guion g = a_mano(3, {});
   g.boton("Arista").click(cx(3), cy(3)).click(cx(3) + 150, cy(3) + 200).boton("Colorea");
   harness::ejecuta(g);
   EXPECT_EQ(colores_guardados(), (std::vector<int>{3, 3, 3}));
@@ -103,7 +77,7 @@ TEST(Colorea, AnEdgeIntoEmptySpaceJoinsNothing) {
 TEST(Colorea, ColoursTheSixNodeGraphTheFirstDescentGivesUpOn) {
   const Aristas aristas = {{1, 2}, {1, 5}, {1, 6}, {2, 4}, {2, 5},
                            {2, 6}, {3, 4}, {4, 5}, {4, 6}, {5, 6}};
-  harness::ejecuta(dibuja(6, aristas).boton("Colorea"));
+  harness::ejecuta(a_mano(6, aristas).boton("Colorea"));
   const auto color = colores_guardados();
   EXPECT_EQ(fallo_de_coloreo(por_indices(6, aristas), color), "");
   for (int k = 1; k <= 6; k++) EXPECT_EQ(pixel(cx(k), cy(k) + 12), color[k - 1]) << "node " << k;
@@ -115,7 +89,7 @@ TEST(Colorea, ReportsFiveMutuallyJoinedNodesInRedAndPaintsNone) {
   for (int a = 1; a <= 5; a++)
     for (int b = a + 1; b <= 5; b++) aristas.push_back({a, b});
   const auto run =
-      harness::ejecuta(dibuja(5, aristas).boton("Colorea").boton("Nodo").click(600, 300));
+      harness::ejecuta(a_mano(5, aristas).boton("Colorea").boton("Nodo").click(600, 300));
   EXPECT_EQ(colores_guardados(), (std::vector<int>(5, -1)));
   for (int k = 1; k <= 5; k++)
     EXPECT_EQ(pixel(cx(k), cy(k) + 12), 15) << "node " << k << " not filled";
