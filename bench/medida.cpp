@@ -27,8 +27,8 @@ void comprueba_coloreo(const Grafo& g, const std::vector<int>& color, const char
 }  // namespace
 
 Clausulas clausulas_de_la_matriz() {
-  Clausulas c(clause_count());
-  for (int y = 0; y < clause_count(); y++)
+  Clausulas c(nclausulas());
+  for (int y = 0; y < nclausulas(); y++)
     for (int x = 1; x <= 4 * nnodos; x++)
       if (matriz_FNC[y][x] == 1 || matriz_FNC[y][x] == 0) c[y].push_back(matriz_FNC[y][x] ? x : -x);
   return c;

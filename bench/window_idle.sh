@@ -5,10 +5,10 @@
 #   idle CPU   share of one core used by coloreador (and by the X server on its
 #              behalf) over 5 s untouched, at the main screen and in edge mode
 #              with the rubber band out; beside the same runs with the idle wait
-#              turned off (COLOREADOR_SIN_ESPERA=1), the busy loop it replaces.
+#              turned off (COLOREADOR_NO_WAIT=1), the busy loop it replaces.
 #              Goal: under 3 %.
 #   start-up   wall time from launching coloreador to its first frame on screen
-#              (COLOREADOR_MEDIR_INICIO=1 makes it write the moment): best,
+#              (COLOREADOR_REPORT_START=1 makes it write the moment): best,
 #              median and worst of several starts, on a desktop where the scale
 #              is 1 and on one where it is 2. Goal: under 100 ms. Most of it is
 #              SDL's start-up talking to the X server, so other work on the
@@ -93,11 +93,11 @@ start_times() {
   for _ in $(seq "$starts"); do
     local launched shown
     launched=$(date +%s%N)
-    COLOREADOR_MEDIR_INICIO=1 "$bin_dir/coloreador" > /dev/null 2> "$work/err" &
+    COLOREADOR_REPORT_START=1 "$bin_dir/coloreador" > /dev/null 2> "$work/err" &
     app_pid=$!
-    timeout 10 bash -c "until grep -q 'primer cuadro' '$work/err'; do sleep 0.01; done" ||
+    timeout 10 bash -c "until grep -q 'first frame' '$work/err'; do sleep 0.01; done" ||
       { echo "no first frame reported" >&2; exit 1; }
-    shown=$(sed -n 's/^primer cuadro: \([0-9]*\)$/\1/p' "$work/err")
+    shown=$(sed -n 's/^first frame: \([0-9]*\)$/\1/p' "$work/err")
     stop_program
     echo $(((shown - launched) / 1000000))
   done
@@ -111,10 +111,10 @@ summarise_starts() {
 start_desktop 640x480x24
 echo "idle CPU over ${idle_seconds} s at the main screen (goal: under 3 %)"
 printf '  waiting for events        %s\n' "$(idle_cpu)"
-printf '  COLOREADOR_SIN_ESPERA=1   %s\n' "$(COLOREADOR_SIN_ESPERA=1 idle_cpu)"
+printf '  COLOREADOR_NO_WAIT=1      %s\n' "$(COLOREADOR_NO_WAIT=1 idle_cpu)"
 echo "idle CPU over ${idle_seconds} s in edge mode, anchor set, pointer still"
 printf '  waiting for events        %s\n' "$(idle_cpu enter_edge_mode)"
-printf '  COLOREADOR_SIN_ESPERA=1   %s\n' "$(COLOREADOR_SIN_ESPERA=1 idle_cpu enter_edge_mode)"
+printf '  COLOREADOR_NO_WAIT=1      %s\n' "$(COLOREADOR_NO_WAIT=1 idle_cpu enter_edge_mode)"
 echo "start-up to the first frame (goal: under 100 ms)"
 printf '  desktop 640x480, scale 1    %s\n' "$(start_times | summarise_starts)"
 stop_desktop

@@ -579,7 +579,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
 }
 
 bool busqueda_completa(std::int8_t* vred) {
-  assert(nnodos <= max_nodos && clause_count() <= fnc_filas);
+  assert(nnodos <= max_nodos && nclausulas() <= fnc_filas);
   // The descent changed the matrix in place; it holds the encoding again.
   LlenaMatrizFNC();
   std::int16_t colores[max_nodos];

@@ -22,7 +22,7 @@ void ObtenFNC() {
 
 void LlenaMatrizFNC() {
   const int n = nnodos;
-  const int filas = clause_count();
+  const int filas = nclausulas();
   if (!cabe(n) || filas > fnc_filas) return;
   for (int y = 0; y < filas; y++) {
     for (int x = 1; x < 4 * n + 1; x++) matriz_FNC[y][x] = -1;

@@ -6,7 +6,7 @@
 //
 // Rows: n at-least-one clauses, n not-all-four clauses, then four clauses per
 // joined pair in row-by-row order of matriz_adyacencia. Only the used area
-// (clause_count() rows, 4n + 1 columns) is written; every reader derives it
+// (nclausulas() rows, 4n + 1 columns) is written; every reader derives it
 // from nnodos and noincid.
 #pragma once
 
@@ -20,7 +20,7 @@ void ObtenFNC();
 void LlenaMatrizFNC();
 
 // 4 * noincid + 2 * nnodos.
-inline int clause_count() {
+inline int nclausulas() {
   return 4 * noincid + 2 * nnodos;
 }
 

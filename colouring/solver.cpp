@@ -17,7 +17,7 @@ static int columnas() {
 }
 
 void sustituye(std::int16_t TF, std::int16_t x, FilaFNC* mFNC) {
-  const int NC = clause_count();
+  const int NC = nclausulas();
   for (int y = 0; y < NC; y++) {
     if (mFNC[y][0] != 1) continue;
     const std::int8_t celda = mFNC[y][x];
@@ -30,7 +30,7 @@ void sustituye(std::int16_t TF, std::int16_t x, FilaFNC* mFNC) {
 
 void reduce(FilaFNC* mFNC, std::int8_t* vred) {
   std::int16_t c = 0;
-  const std::int16_t NC = clause_count();
+  const std::int16_t NC = nclausulas();
   for (int y = 0; y < NC; y++) {
     if (mFNC[y][0] != 1) continue;
     int nclaus = 0;
@@ -87,7 +87,7 @@ class Descenso {
 Descenso::Descenso(FilaFNC* mFNC, std::int8_t* vred)
     : m(mFNC),
       vred(vred),
-      NC(clause_count()),
+      NC(nclausulas()),
       inicio_fila(NC + 1),
       quedan(NC),
       activa(NC),
@@ -200,6 +200,6 @@ std::int8_t* Descenso::resuelve() {
 }  // namespace
 
 std::int8_t* davisputnam(FilaFNC* mFNC, std::int8_t* vred) {
-  if (nnodos > max_nodos || clause_count() > fnc_filas) return vred;
+  if (nnodos > max_nodos || nclausulas() > fnc_filas) return vred;
   return Descenso(mFNC, vred).resuelve();
 }

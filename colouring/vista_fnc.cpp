@@ -8,7 +8,7 @@
 void FNC() {
   char texto[7];
   setcolor(3);
-  for (std::int16_t y = 0; y < clause_count(); y++) {
+  for (std::int16_t y = 0; y < nclausulas(); y++) {
     for (std::int16_t x = 0; x < 4 * nnodos + 1; x++) {
       if (matriz_FNC[y][x] != -1) {
         itoa(matriz_FNC[y][x], texto, 10);

@@ -1,7 +1,7 @@
 // libFuzzer target: the whole program on a stream of readings made from the
 // input, with every promise of tests/support/invariantes.h checked as it runs.
 // A broken promise prints itself, writes the stream as a replay script
-// (COLOREADOR_FUZZ_GUION, default lecturas-fallo.txt) and aborts.
+// (COLOREADOR_FUZZ_SCRIPT, default lecturas-fallo.txt) and aborts.
 //
 // Six bytes a step: S XX YY B (XX, YY little-endian). S % 32 says where:
 //   0..11  a button's hit area (Borrar, Nodo, Arista, Colorea, Refresh, FNC)
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Records left over would have libFuzzer run every input again to hunt leaks.
   harness::reinicia();
   if (r.fallo.empty()) return 0;
-  const char* nombre = std::getenv("COLOREADOR_FUZZ_GUION");
+  const char* nombre = std::getenv("COLOREADOR_FUZZ_SCRIPT");
   const std::string fichero = nombre != nullptr ? nombre : "lecturas-fallo.txt";
   std::ofstream(fichero) << platform::write_script(guion);
   std::fprintf(stderr, "broken promise at reading %lld: %s\nreplay script: %s\n",

@@ -5,16 +5,16 @@
 namespace platform {
 
 namespace {
-Device* device_activo = nullptr;
+Device* installed_device = nullptr;
 }
 
 void use_device(Device* device) {
-  device_activo = device;
+  installed_device = device;
 }
 
 Device& active_device() {
-  assert(device_activo != nullptr && "use_device must come before the program runs");
-  return *device_activo;
+  assert(installed_device != nullptr && "use_device must come before the program runs");
+  return *installed_device;
 }
 
 }  // namespace platform

@@ -35,8 +35,8 @@ class Device {
   // Blocks until one key is pressed; returns it.
   virtual int wait_key() = 0;
 
-  // Returns after `pausa_ms` milliseconds have passed, without reading the mouse.
-  virtual void pause(int pausa_ms) = 0;
+  // Returns once that many milliseconds have passed, without reading the mouse.
+  virtual void pause(int milliseconds) = 0;
 };
 
 // The device every platform service talks to; must be set before main runs.

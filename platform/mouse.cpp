@@ -7,15 +7,15 @@ namespace platform {
 namespace {
 // As in a real driver: -1 after reset (hidden), visible at 0, and a show
 // never raises it past 0, so extra shows cannot bank visibility.
-int contador_visibilidad = -1;
+int visibility_count = -1;
 }  // namespace
 
 bool pointer_visible() {
-  return contador_visibilidad >= 0;
+  return visibility_count >= 0;
 }
 
 void reset_mouse_driver() {
-  contador_visibilidad = -1;
+  visibility_count = -1;
 }
 
 }  // namespace platform
@@ -25,21 +25,21 @@ int int86(int intno, REGS* inregs, REGS* outregs) {
   if (intno != 0x33) return 0;
   switch (inregs->x.ax) {
     case 0:
-      contador_visibilidad = -1;
+      visibility_count = -1;
       outregs->x.ax = 0xFFFF;
       outregs->x.bx = 3;
       break;
     case 1:
-      if (contador_visibilidad < 0) contador_visibilidad++;
+      if (visibility_count < 0) visibility_count++;
       break;
     case 2:
-      contador_visibilidad--;
+      visibility_count--;
       break;
     case 3: {
-      const MouseReading lectura = active_device().read_mouse();
-      outregs->x.bx = static_cast<std::uint16_t>(lectura.buttons);
-      outregs->x.cx = static_cast<std::uint16_t>(lectura.x);
-      outregs->x.dx = static_cast<std::uint16_t>(lectura.y);
+      const MouseReading reading = active_device().read_mouse();
+      outregs->x.bx = static_cast<std::uint16_t>(reading.buttons);
+      outregs->x.cx = static_cast<std::uint16_t>(reading.x);
+      outregs->x.dx = static_cast<std::uint16_t>(reading.y);
       break;
     }
     default:

@@ -21,9 +21,9 @@ int ObservedDevice::wait_key() {
   return inner_.wait_key();
 }
 
-void ObservedDevice::pause(int pausa_ms) {
-  paused_ms_ += pausa_ms;
-  inner_.pause(pausa_ms);
+void ObservedDevice::pause(int milliseconds) {
+  paused_ms_ += milliseconds;
+  inner_.pause(milliseconds);
 }
 
 }  // namespace platform

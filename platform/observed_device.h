@@ -22,7 +22,7 @@ class ObservedDevice : public Device {
   std::string start_graphics() override;
   MouseReading read_mouse() override;
   int wait_key() override;
-  void pause(int pausa_ms) override;
+  void pause(int milliseconds) override;
 
   void observe_readings(std::function<void(const MouseReading&)> observer) {
     reading_observer_ = std::move(observer);

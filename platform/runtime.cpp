@@ -18,15 +18,15 @@ char* itoa(int value, char* buffer, int radix) {
     return buffer;
   }
   // Only decimal is signed; other radixes show the bits, as the classic runtime does.
-  const bool negativo = value < 0 && radix == 10;
-  unsigned magnitud = negativo ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+  const bool negative = value < 0 && radix == 10;
+  unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
   char* p = buffer;
   do {
-    const unsigned digito = magnitud % static_cast<unsigned>(radix);
-    *p++ = static_cast<char>(digito < 10 ? '0' + digito : 'a' + digito - 10);
-    magnitud /= static_cast<unsigned>(radix);
-  } while (magnitud != 0);
-  if (negativo) *p++ = '-';
+    const unsigned digit = magnitude % static_cast<unsigned>(radix);
+    *p++ = static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
+    magnitude /= static_cast<unsigned>(radix);
+  } while (magnitude != 0);
+  if (negative) *p++ = '-';
   *p = '\0';
   std::reverse(buffer, p);
   return buffer;

@@ -107,8 +107,8 @@ struct SdlDevice::Window {
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
-  const bool never_wait = env_flag("COLOREADOR_SIN_ESPERA");
-  const bool report_first_frame = env_flag("COLOREADOR_MEDIR_INICIO");
+  const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
+  const bool report_first_frame = env_flag("COLOREADOR_REPORT_START");
 
   std::string open();
   void measure();
@@ -298,7 +298,7 @@ void SdlDevice::Window::paint() {
 // how long the start took, loading included.
 void SdlDevice::Window::write_first_frame_time() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  std::fprintf(stderr, "primer cuadro: %lld\n",
+  std::fprintf(stderr, "first frame: %lld\n",
                static_cast<long long>(
                    std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count()));
 }
@@ -372,10 +372,10 @@ int SdlDevice::wait_key() {
   }
 }
 
-void SdlDevice::pause(int pausa_ms) {
+void SdlDevice::pause(int milliseconds) {
   Window& w = *window_;
   w.present_if_changed();
-  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, pausa_ms));
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, milliseconds));
   for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(until - now))) w.take(event);

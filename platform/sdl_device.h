@@ -30,10 +30,10 @@
 //   for the main to end the program as Salir does.
 //
 // Benchmark knobs, read from the environment when the device is made:
-//   COLOREADOR_SIN_ESPERA=1   readings never wait: the busy loop, to compare
+//   COLOREADOR_NO_WAIT=1      readings never wait: the busy loop, to compare
 //                             idle CPU against
-//   COLOREADOR_MEDIR_INICIO=1 when the first frame is shown, writes
-//                             "primer cuadro: N" to stderr, N the wall clock in
+//   COLOREADOR_REPORT_START=1 when the first frame is shown, writes
+//                             "first frame: N" to stderr, N the wall clock in
 //                             nanoseconds since the epoch
 #pragma once
 
@@ -59,7 +59,7 @@ class SdlDevice : public Device {
   std::string start_graphics() override;
   MouseReading read_mouse() override;
   int wait_key() override;
-  void pause(int pausa_ms) override;
+  void pause(int milliseconds) override;
 
  private:
   struct Window;  // keeps SDL's types out of this header

@@ -28,7 +28,7 @@ for target in lecturas guion; do
   # Room for some two hundred steps of readings; scripts stay at libFuzzer's guess.
   longitud=()
   [ "$target" = lecturas ] && longitud=(-max_len=1200)
-  if ! COLOREADOR_FUZZ_GUION=$hallazgos/lecturas-fallo.txt \
+  if ! COLOREADOR_FUZZ_SCRIPT=$hallazgos/lecturas-fallo.txt \
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
     "${longitud[@]}" -artifact_prefix="$hallazgos/$target-" "$work/$target" > "$log" 2>&1; then

@@ -21,7 +21,7 @@ class MatrizFNC : public ::testing::Test {
       for (int x = 0; x < columnas; x++) a[y][x] = matriz_FNC[y][x];
     return a;
   }
-  static std::vector<Fila> area_usada() { return area(clause_count(), 4 * nnodos + 1); }
+  static std::vector<Fila> area_usada() { return area(nclausulas(), 4 * nnodos + 1); }
 
   // The edge-clause block of the m-th pair: which two nodes it names.
   static std::pair<int, int> par_del_bloque(int m) {
@@ -38,7 +38,7 @@ TEST_F(MatrizFNC, TwoJoinedNodesGiveTheEightClausesCellByCell) {
   dibuja(Grafo{2, {{0, 1}}});
   ObtenFNC();
   EXPECT_EQ(noincid, 1);
-  ASSERT_EQ(clause_count(), 8);
+  ASSERT_EQ(nclausulas(), 8);
   const std::vector<Fila> esperada = {
       {1, 1, 1, 1, 1, -1, -1, -1, -1},   {1, -1, -1, -1, -1, 1, 1, 1, 1},
       {1, 0, 0, 0, 0, -1, -1, -1, -1},   {1, -1, -1, -1, -1, 0, 0, 0, 0},
@@ -62,7 +62,7 @@ TEST_F(MatrizFNC, NoNodesWritesNothing) {
     for (auto& celda : fila) celda = 5;
   push1(100, 100, 200, 100);
   ObtenFNC();
-  EXPECT_EQ(clause_count(), 0);
+  EXPECT_EQ(nclausulas(), 0);
   for (int y = 0; y < fnc_filas; y++)
     for (int x = 0; x < fnc_columnas; x++)
       ASSERT_EQ(matriz_FNC[y][x], 5) << "cell [" << y << "][" << x << "]";
@@ -80,7 +80,7 @@ TEST_F(MatrizFNC, BlocksFollowThePairsNotTheDrawingOrder) {
 TEST_F(MatrizFNC, EachRowOfABlockForbidsOneSharedColour) {
   dibuja(Grafo{3, {{2, 1}}});
   ObtenFNC();
-  ASSERT_EQ(clause_count(), 10);
+  ASSERT_EQ(nclausulas(), 10);
   for (int k = 1; k <= 4; k++) {
     const int fila = 6 + k - 1;
     for (int x = 1; x <= 12; x++) {
@@ -94,7 +94,7 @@ TEST_F(MatrizFNC, DuplicateEdgesGiveOneBlock) {
   dibuja(Grafo{3, {{0, 2}, {2, 0}, {0, 2}}});
   ObtenFNC();
   EXPECT_EQ(noincid, 1);
-  EXPECT_EQ(clause_count(), 10);
+  EXPECT_EQ(nclausulas(), 10);
   EXPECT_EQ(par_del_bloque(0), (std::pair{0, 2}));
 }
 
@@ -105,7 +105,7 @@ TEST_F(MatrizFNC, CellsOutsideTheUsedAreaKeepTheirContents) {
   for (auto& fila : matriz_FNC)
     for (auto& celda : fila) celda = 7;
   ObtenFNC();
-  const int filas = clause_count(), columnas = 4 * nnodos + 1;
+  const int filas = nclausulas(), columnas = 4 * nnodos + 1;
   ASSERT_EQ(filas, 22);
   for (int y = 0; y < fnc_filas; y++)
     for (int x = 0; x < fnc_columnas; x++)
@@ -133,7 +133,7 @@ TEST_F(MatrizFNC, ThirtyNodesAllJoinedFillEveryRowAndColumn) {
   dibuja(completo(30));
   ObtenFNC();
   ASSERT_EQ(noincid, 435);
-  ASSERT_EQ(clause_count(), fnc_filas);
+  ASSERT_EQ(nclausulas(), fnc_filas);
   EXPECT_EQ(par_del_bloque(0), (std::pair{0, 1}));
   EXPECT_EQ(par_del_bloque(434), (std::pair{28, 29}));
   EXPECT_EQ(matriz_FNC[fnc_filas - 1][0], 1);

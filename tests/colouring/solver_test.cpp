@@ -173,7 +173,7 @@ TEST_F(Descenso, AmongAllGraphsOfUpToFiveNodesOnlyFiveJoinedNodesFail) {
 // entry and cell for cell.
 std::int8_t* por_pasadas(FilaFNC* m, std::int8_t* vred) {
   reduce(m, vred);
-  const int NC = clause_count(), ncol = 4 * nnodos + 1;
+  const int NC = nclausulas(), ncol = 4 * nnodos + 1;
   int satisfechas = 0;
   for (int y = 0; y < NC; y++) satisfechas += m[y][0] == 0;
   if (satisfechas == NC) return vred;
@@ -209,7 +209,7 @@ Estado tras(F descenso) {
   std::memcpy(v, vreduce, sizeof v);
   descenso(matriz_FNC, vreduce);
   Estado e{std::vector<int>(vreduce, vreduce + vreduce_entradas), {}};
-  for (int y = 0; y < clause_count(); y++)
+  for (int y = 0; y < nclausulas(); y++)
     for (int x = 0; x <= 4 * nnodos; x++) e.celdas.push_back(matriz_FNC[y][x]);
   std::memcpy(matriz_FNC, m, sizeof m);
   std::memcpy(vreduce, v, sizeof v);
@@ -239,7 +239,7 @@ TEST_F(Descenso, MatchesFullPassesOnArbitraryMatrices) {
     nnodos = static_cast<std::int8_t>(1 + k % 3);
     noincid = static_cast<std::int16_t>(k % 4);
     const int peso_ausente = 1 + k % 6;
-    for (int y = 0; y < clause_count(); y++) {
+    for (int y = 0; y < nclausulas(); y++) {
       matriz_FNC[y][0] = rng() % 5 == 0 ? 0 : 1;
       for (int x = 1; x <= 4 * nnodos; x++) {
         const unsigned r = rng() % (3 + peso_ausente);

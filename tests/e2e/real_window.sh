@@ -10,8 +10,8 @@
 set -euo pipefail
 
 # One watchdog over everything, so that nothing here can hang a test run.
-if [ -z "${COLOREADOR_E2E_VIGILADO:-}" ]; then
-  COLOREADOR_E2E_VIGILADO=1 exec timeout -k 30 300 bash "$0" "$@"
+if [ -z "${COLOREADOR_E2E_WATCHED:-}" ]; then
+  COLOREADOR_E2E_WATCHED=1 exec timeout -k 30 300 bash "$0" "$@"
 fi
 
 bin_dir=$(cd "${1:?usage: real_window.sh BIN_DIR}" && pwd)
