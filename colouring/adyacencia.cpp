@@ -1,5 +1,7 @@
 #include "colouring/adyacencia.h"
 
+#include <cassert>
+
 #include "graph/almacen.h"
 
 void limpia() {
@@ -27,8 +29,7 @@ void encuentra_adyacencia(int x1, int y1, int x2, int y2) {
   const std::int16_t nodo1 = nodo_cerca(x1, y1);
   const std::int16_t nodo2 = nodo_cerca(x2, y2);
   if (nodo1 == ningun_nodo || nodo2 == ningun_nodo || nodo1 == nodo2) return;
-  // The editor refuses a 31st node; this keeps the write inside the matrix anyway.
-  if (nodo1 >= max_nodos || nodo2 >= max_nodos) return;
+  assert(nodo1 < max_nodos && nodo2 < max_nodos && "the editor refuses a 31st node");
   if (nodo1 < nodo2)
     matriz_adyacencia[nodo1][nodo2] = 1;
   else

@@ -1,5 +1,7 @@
 #include "colouring/coloreo.h"
 
+#include <cassert>
+
 #include "colouring/completo.h"
 #include "colouring/critico.h"
 #include "colouring/fnc.h"
@@ -18,6 +20,22 @@ void decodifica(std::int16_t ver[max_nodos]) {
     for (std::int16_t y = x, r = 1; r < 5; y++, r++)
       if (vreduce[y] == 1) ver[z - 1] = r;
 }
+
+#ifndef NDEBUG
+// Every clause of the matrix holds when each node has its painted colour
+// alone: read from a fresh build, since the descent has worked on matriz_FNC.
+bool cumple_la_matriz(const std::int16_t ver[max_nodos]) {
+  static FilaFNC m[fnc_filas];
+  llena_clausulas(m);
+  for (int y = 0; y < nclausulas(); y++) {
+    bool cumple = false;
+    por_literal(m[y], 4 * nnodos + 1,
+                [&](int x) { cumple |= (m[y][x] == 1) == (ver[(x - 1) / 4] == (x - 1) % 4 + 1); });
+    if (!cumple) return false;
+  }
+  return true;
+}
+#endif
 
 void pinta_discos(const std::int16_t ver[max_nodos]) {
   std::int16_t no_nodos = nnodos;
@@ -63,6 +81,7 @@ void activa_DP() {
     return;
   }
   decodifica(ver);
+  assert(cumple_la_matriz(ver));
   hidemousepointer();
   pinta_discos(ver);
   pop1();

@@ -7,7 +7,8 @@
 // Rows: n at-least-one clauses, n not-all-four clauses, then four clauses per
 // joined pair in row-by-row order of matriz_adyacencia. Only the used area
 // (nclausulas() rows, 4n + 1 columns) is written; every reader derives it
-// from nnodos and noincid.
+// from nnodos and noincid, which the builder counts itself; with at most 30
+// nodes (the editor refuses a 31st) everything fits.
 #pragma once
 
 #include <bit>
@@ -16,8 +17,12 @@
 
 #include "graph/almacen.h"
 
+using FilaFNC = std::int8_t[fnc_columnas];
+
 void ObtenFNC();
 void LlenaMatrizFNC();
+// What LlenaMatrizFNC writes into matriz_FNC, written into m.
+void llena_clausulas(FilaFNC* m);
 
 // 4 * noincid + 2 * nnodos.
 inline int nclausulas() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <vector>
 
 #include "colouring/fnc.h"
@@ -47,10 +48,39 @@ void reduce(FilaFNC* mFNC, std::int8_t* vred) {
   }
 }
 
-// davisputnam gives exactly the entries, and leaves exactly the cells, of
-// activations that each make full passes over the matrix: propagation, a
-// count of satisfied rows, a search for an empty row and one for the first
-// remaining literal. Those passes cost 4n columns for every one of up to 1800
+// One activation: a propagation pass, a count of satisfied rows, a search for
+// an active row with no remaining literal, and one for the first remaining
+// literal of the first active row, whose variable is set true whatever the
+// literal's sign.
+std::int8_t* davisputnam_por_pasadas(FilaFNC* mFNC, std::int8_t* vred) {
+  reduce(mFNC, vred);
+  const int NC = nclausulas();
+  int celiminadas = 0;
+  for (int y = 0; y < NC; y++) celiminadas += mFNC[y][0] == 0;
+  if (celiminadas == NC) return vred;
+  for (int y = 0; y < NC; y++) {
+    if (mFNC[y][0] != 1) continue;
+    int cvacia = 0;
+    for (int x = 1; x < columnas(); x++) cvacia += queda(mFNC[y][x]);
+    if (cvacia == 0) {
+      vred[0] = -1;
+      return vred;
+    }
+  }
+  std::int16_t c = 0;
+  for (int y = 0; y < NC && c == 0; y++)
+    for (int x = 1; x < columnas() && c == 0; x++)
+      if (mFNC[y][0] == 1 && queda(mFNC[y][x])) c = static_cast<std::int16_t>(x);
+  sustituye(1, c, mFNC);
+  vred = davisputnam_por_pasadas(mFNC, vred);
+  // The global vector, not vred: the program's own rule. On its only path,
+  // Colorea, the two are the same vector.
+  if (vred[0] != -1) vreduce[c - 1] = 1;
+  return vred;
+}
+
+// davisputnam gives exactly the entries, and leaves exactly the cells, of the
+// reference above. Its passes cost 4n columns for every one of up to 1800
 // rows, again and again. Here the matrix is read once into an index of where
 // each variable occurs, how many literals each row has left and which active
 // rows are unit, so every pass touches only the rows it changes; the matrix
@@ -190,6 +220,7 @@ std::int8_t* Descenso::resuelve() {
     sustituye_indexado(1, c);
     decisiones.push_back(c);
   }
+  // The global vector, not vred, as in the reference.
   while (!decisiones.empty() && vred[0] != -1) {
     vreduce[decisiones.back() - 1] = 1;
     decisiones.pop_back();
@@ -200,6 +231,6 @@ std::int8_t* Descenso::resuelve() {
 }  // namespace
 
 std::int8_t* davisputnam(FilaFNC* mFNC, std::int8_t* vred) {
-  if (nnodos > max_nodos || nclausulas() > fnc_filas) return vred;
+  assert(nnodos >= 0 && nnodos <= max_nodos && nclausulas() <= fnc_filas);
   return Descenso(mFNC, vred).resuelve();
 }

@@ -6,9 +6,12 @@
 // undoes a decision, and on an empty clause writes the failure marker -1 into
 // vred[0]. The counts come from nnodos and noincid.
 //
-// davisputnam does not call the two full-pass procedures: it replays the same
-// passes over an index of the matrix and leaves exactly the cells and entries
-// that they would (the tests hold it to a descent built on them).
+// The descent comes in two forms. The reference, davisputnam_por_pasadas, is
+// the rule as written: activations that each make full passes over the
+// matrix with reduce and sustituye. davisputnam, which the program runs,
+// replays the same passes over an index of the matrix and must leave exactly
+// the cells and entries the reference leaves; the tests hold it to that on
+// random graphs and on arbitrary matrices.
 //
 // The caller sets vreduce[0 .. 4n-1] to 1 first. After a success every entry
 // holds the value propagation gave its variable, or 1.
@@ -16,10 +19,9 @@
 
 #include <cstdint>
 
-#include "graph/almacen.h"
-
-using FilaFNC = std::int8_t[fnc_columnas];
+#include "colouring/fnc.h"
 
 void sustituye(std::int16_t TF, std::int16_t x, FilaFNC* mFNC);
 void reduce(FilaFNC* mFNC, std::int8_t* vred);
+std::int8_t* davisputnam_por_pasadas(FilaFNC* mFNC, std::int8_t* vred);
 std::int8_t* davisputnam(FilaFNC* mFNC, std::int8_t* vred);

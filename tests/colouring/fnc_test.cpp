@@ -122,11 +122,12 @@ TEST_F(MatrizFNC, BuildingAgainAfterASolveGivesTheSameUsedArea) {
   const auto primera = area_usada();
   for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
   davisputnam(matriz_FNC, vreduce);
-  ASSERT_NE(area_usada(), primera) << "the solve should have worked on the matrix";
+  const auto descendida = area_usada();
+  ASSERT_NE(descendida, primera) << "the solve should have worked on the matrix";
+  busqueda_completa(vreduce);
+  EXPECT_EQ(area_usada(), descendida) << "the complete search leaves the matrix alone";
   ObtenFNC();
   EXPECT_EQ(area_usada(), primera);
-  busqueda_completa(vreduce);
-  EXPECT_EQ(area_usada(), primera) << "the complete search leaves the encoding in place";
 }
 
 TEST_F(MatrizFNC, ThirtyNodesAllJoinedFillEveryRowAndColumn) {

@@ -168,33 +168,6 @@ TEST_F(Descenso, AmongAllGraphsOfUpToFiveNodesOnlyFiveJoinedNodesFail) {
   EXPECT_EQ(fallos, 1);
 }
 
-// The descent as activations that each make full passes over the matrix,
-// built on reduce and sustituye alone: davisputnam must match it entry for
-// entry and cell for cell.
-std::int8_t* por_pasadas(FilaFNC* m, std::int8_t* vred) {
-  reduce(m, vred);
-  const int NC = nclausulas(), ncol = 4 * nnodos + 1;
-  int satisfechas = 0;
-  for (int y = 0; y < NC; y++) satisfechas += m[y][0] == 0;
-  if (satisfechas == NC) return vred;
-  for (int y = 0; y < NC; y++) {
-    int quedan = 0;
-    for (int x = 1; x < ncol; x++) quedan += m[y][x] >= 0;
-    if (quedan == 0 && m[y][0] == 1) {
-      vred[0] = -1;
-      return vred;
-    }
-  }
-  std::int16_t c = 0;
-  for (int y = 0; y < NC && c == 0; y++)
-    for (int x = 1; x < ncol && c == 0; x++)
-      if (m[y][0] == 1 && m[y][x] >= 0) c = static_cast<std::int16_t>(x);
-  sustituye(1, c, m);
-  vred = por_pasadas(m, vred);
-  if (vred[0] != -1) vreduce[c - 1] = 1;
-  return vred;
-}
-
 struct Estado {
   std::vector<int> entradas, celdas;
   bool operator==(const Estado&) const = default;
@@ -225,7 +198,7 @@ TEST_F(Descenso, MatchesFullPassesOnRandomGraphs) {
     dibuja(g);
     ObtenFNC();
     for (int x = 0; x < 4 * n; x++) vreduce[x] = 1;
-    ASSERT_EQ(tras(davisputnam), tras(por_pasadas))
+    ASSERT_EQ(tras(davisputnam), tras(davisputnam_por_pasadas))
         << "seed " << semilla << ", graph " << k << ": " << describe(g);
   }
 }
@@ -247,7 +220,7 @@ TEST_F(Descenso, MatchesFullPassesOnArbitraryMatrices) {
       }
     }
     for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
-    ASSERT_EQ(tras(davisputnam), tras(por_pasadas)) << "seed " << semilla << ", matrix " << k;
+    ASSERT_EQ(tras(davisputnam), tras(davisputnam_por_pasadas)) << "seed " << semilla << ", matrix " << k;
   }
 }
 

@@ -1,0 +1,230 @@
+// The clause search on small named formulas, its learnt clauses, and the
+// checker that holds it to them.
+#include "colouring/busqueda.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "colouring/comprobador.h"
+
+namespace {
+
+using Clausulas = std::vector<std::vector<Literal>>;
+
+Formula formula(int variables, const Clausulas& clausulas) {
+  Formula f(variables);
+  for (const auto& c : clausulas) f.agrega(std::span<const Literal>(c));
+  return f;
+}
+
+// p pigeons into h holes: each pigeon in some hole, no hole holds two.
+Formula palomar(int p, int h) {
+  Formula f(p * h);
+  for (int i = 0; i < p; i++) {
+    std::vector<Literal> alguno;
+    for (int j = 0; j < h; j++) alguno.push_back(positivo(i * h + j));
+    f.agrega(std::span<const Literal>(alguno));
+  }
+  for (int j = 0; j < h; j++)
+    for (int a = 0; a < p; a++)
+      for (int b = a + 1; b < p; b++) f.agrega({negativo(a * h + j), negativo(b * h + j)});
+  return f;
+}
+
+// Empty when every clause has a true literal under the model.
+std::string fallo_de_modelo(const Formula& f, const std::vector<bool>& modelo) {
+  if (static_cast<int>(modelo.size()) != f.variables()) return "model of the wrong size";
+  for (int k = 0; k < f.clausulas(); k++) {
+    const auto c = f.clausula(k);
+    if (std::none_of(c.begin(), c.end(),
+                     [&](Literal l) { return modelo[variable(l)] == (l % 2 == 0); }))
+      return "clause " + std::to_string(k) + " is false";
+  }
+  return "";
+}
+
+struct Nombrada {
+  const char* nombre;
+  std::function<Formula()> formula;
+  bool satisfacible;
+};
+
+TEST(BusquedaClausulas, DecidesSmallNamedFormulas) {
+  const Nombrada casos[] = {
+      {"no clauses", [] { return Formula(3); }, true},
+      {"no variables, no clauses", [] { return Formula(0); }, true},
+      {"the empty clause",
+       [] {
+         return formula(2, {{positivo(0)}, {}});
+       },
+       false},
+      {"a unit conflict",
+       [] {
+         return formula(1, {{positivo(0)}, {negativo(0)}});
+       },
+       false},
+      {"units that propagate to a conflict",
+       [] {
+         return formula(3, {{positivo(0)},
+                            {negativo(0), positivo(1)},
+                            {negativo(1), positivo(2)},
+                            {negativo(2), negativo(0)}});
+       },
+       false},
+      {"every sign of two variables",
+       [] {
+         return formula(2, {{positivo(0), positivo(1)},
+                            {positivo(0), negativo(1)},
+                            {negativo(0), positivo(1)},
+                            {negativo(0), negativo(1)}});
+       },
+       false},
+      {"a literal repeated and a clause that always holds",
+       [] {
+         return formula(2, {{positivo(1), positivo(1), positivo(1)},
+                            {positivo(0), negativo(0)},
+                            {negativo(1), negativo(0), negativo(0)}});
+       },
+       true},
+      {"pigeonhole 4 into 4", [] { return palomar(4, 4); }, true},
+      {"pigeonhole 5 into 4", [] { return palomar(5, 4); }, false},
+      {"pigeonhole 6 into 5", [] { return palomar(6, 5); }, false},
+  };
+  for (const Nombrada& c : casos) {
+    const Formula f = c.formula();
+    std::vector<bool> modelo;
+    ASSERT_EQ(busca_modelo(f, &modelo), c.satisfacible) << c.nombre;
+    if (c.satisfacible) {
+      EXPECT_EQ(fallo_de_modelo(f, modelo), "") << c.nombre;
+    }
+    EXPECT_EQ(busca_modelo(f, nullptr), c.satisfacible) << c.nombre << ", without a model";
+  }
+}
+
+// Decisions are taken in the order of the head starts, each making its
+// variable false first (a decision on v makes positivo(v) false).
+constexpr int a = 0, b = 1, c = 2, m = 3, l = 4, x = 5;
+
+std::vector<std::vector<Literal>> aprendidas(const Formula& f, std::vector<double> adelanto) {
+  std::vector<std::vector<Literal>> vistas;
+  OpcionesBusqueda opciones{adelanto, [&](std::span<const Literal> clausula) {
+                              std::vector<Literal> v(clausula.begin(), clausula.end());
+                              std::sort(v.begin() + 1, v.end());
+                              vistas.push_back(v);
+                            }};
+  std::vector<bool> modelo;
+  EXPECT_TRUE(busca_modelo(f, &modelo, opciones));
+  EXPECT_EQ(fallo_de_modelo(f, modelo), "");
+  return vistas;
+}
+
+struct Aprendizaje {
+  const char* caso;
+  Clausulas clausulas;
+  std::vector<double> adelanto;
+  Clausulas esperadas;  // asserting literal first, the rest in rising order
+};
+
+// Deciding b then c meets a conflict at c's level between x and not x. The
+// first cut gives "not c, or not l, or not b"; whether l can be left out
+// depends on what forced it.
+TEST(BusquedaClausulas, MinimisesALearntClauseOnlyWhereItStillFollows) {
+  const Aprendizaje casos[] = {
+      {"l forced by b alone: l adds nothing",
+       {{positivo(b), positivo(l)},
+        {positivo(c), negativo(l), positivo(b), positivo(x)},
+        {positivo(c), negativo(l), positivo(b), negativo(x)}},
+       {0, 2, 1, 0, 0, 0},
+       {{positivo(c), positivo(b)}}},
+      {"l forced by b and by m, implied at the level of a: l stays",
+       {{positivo(a), positivo(m)},
+        {negativo(m), positivo(b), positivo(l)},
+        {positivo(c), negativo(l), positivo(b), positivo(x)},
+        {positivo(c), negativo(l), positivo(b), negativo(x)}},
+       {3, 2, 1, 0, 0, 0},
+       {{positivo(c), positivo(b), negativo(l)}}},
+  };
+  for (const Aprendizaje& k : casos)
+    EXPECT_EQ(aprendidas(formula(6, k.clausulas), k.adelanto), k.esperadas) << k.caso;
+}
+
+// Each call starts afresh: what one formula taught is not there for the next.
+TEST(BusquedaClausulas, KeepsNothingFromOneCallToTheNext) {
+  const Formula f = formula(6, {{positivo(b), positivo(l)},
+                                {positivo(c), negativo(l), positivo(b), positivo(x)},
+                                {positivo(c), negativo(l), positivo(b), negativo(x)}});
+  const std::vector<double> adelanto{0, 2, 1, 0, 0, 0};
+  const auto primera = aprendidas(f, adelanto);
+  EXPECT_FALSE(busca_modelo(palomar(5, 4), nullptr));
+  EXPECT_EQ(aprendidas(f, adelanto), primera);
+}
+
+struct Deduccion {
+  const char* caso;
+  Clausulas tenidas;
+  std::vector<Literal> clausula;
+  bool se_deduce;
+};
+
+TEST(Comprobador, AcceptsExactlyTheClausesThatUnitPropagationRefutes) {
+  const Deduccion casos[] = {
+      {"nothing held, the empty clause", {}, {}, false},
+      {"nothing held, a unit", {}, {positivo(a)}, false},
+      {"a held clause itself", {{positivo(a), negativo(b)}}, {positivo(a), negativo(b)}, true},
+      {"a longer clause than one held", {{positivo(a)}}, {positivo(a), positivo(b)}, true},
+      {"a clause that always holds", {}, {positivo(a), negativo(a)}, true},
+      {"two units against each other", {{positivo(a)}, {negativo(a)}}, {}, true},
+      {"a resolvent",
+       {{positivo(a), positivo(b)}, {negativo(a), positivo(b)}},
+       {positivo(b)},
+       true},
+      {"not the other side of a resolvent",
+       {{positivo(a), positivo(b)}, {negativo(a), positivo(b)}},
+       {positivo(a)},
+       false},
+      {"a chain of implications",
+       {{negativo(a), positivo(b)}, {negativo(b), positivo(c)}, {negativo(c), positivo(x)}},
+       {negativo(a), positivo(x)},
+       true},
+      {"a repeated literal held",
+       {{positivo(b), positivo(b)}, {negativo(b), positivo(c)}},
+       {positivo(c)},
+       true},
+      {"unsatisfiable, but not by unit propagation alone",
+       {{positivo(a), positivo(b)},
+        {positivo(a), negativo(b)},
+        {negativo(a), positivo(b)},
+        {negativo(a), negativo(b)}},
+       {},
+       false},
+      {"the wrong minimisation above",
+       {{positivo(a), positivo(m)},
+        {negativo(m), positivo(b), positivo(l)},
+        {positivo(c), negativo(l), positivo(b), positivo(x)},
+        {positivo(c), negativo(l), positivo(b), negativo(x)}},
+       {positivo(c), positivo(b)},
+       false},
+  };
+  for (const Deduccion& k : casos) {
+    Comprobador comprobador(formula(6, k.tenidas));
+    EXPECT_EQ(comprobador.se_deduce(k.clausula), k.se_deduce) << k.caso;
+    EXPECT_EQ(comprobador.se_deduce(k.clausula), k.se_deduce) << k.caso << ", asked again";
+  }
+}
+
+TEST(Comprobador, UsesTheClausesAddedSinceAsWell) {
+  Comprobador comprobador(formula(3, {{positivo(a), positivo(b)}, {positivo(a), negativo(b)}}));
+  EXPECT_FALSE(comprobador.se_deduce({}));
+  ASSERT_TRUE(comprobador.se_deduce(std::vector<Literal>{positivo(a)}));
+  comprobador.agrega(std::vector<Literal>{positivo(a)});
+  EXPECT_TRUE(comprobador.se_deduce(std::vector<Literal>{positivo(a), positivo(c)}));
+  EXPECT_FALSE(comprobador.se_deduce({}));
+  comprobador.agrega(std::vector<Literal>{negativo(a)});
+  EXPECT_TRUE(comprobador.se_deduce({}));
+}
+
+}  // namespace
