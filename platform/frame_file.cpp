@@ -11,25 +11,25 @@ namespace platform {
 
 namespace {
 
-std::string fill_png(std::FILE* file, const Framebuffer& frame) {
+std::string fill_png(std::FILE* file, const RgbImage& image) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
     return "out of memory";
   }
-  std::vector<png_byte> row(screen_width * 3);
+  std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return "cannot write the PNG";
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, screen_width, screen_height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  for (int y = 0; y < screen_height; y++) {
-    for (int x = 0; x < screen_width; x++) {
-      const std::uint32_t rgb = palette_rgb[frame[y * screen_width + x] & 15];
+  for (int y = 0; y < image.height; y++) {
+    for (int x = 0; x < image.width; x++) {
+      const std::uint32_t rgb = image.pixels[static_cast<std::size_t>(y) * image.width + x];
       row[x * 3] = static_cast<png_byte>(rgb >> 16);
       row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
       row[x * 3 + 2] = static_cast<png_byte>(rgb);
@@ -55,7 +55,14 @@ std::string dump_text(const Framebuffer& frame) {
 }
 
 std::string write_png(const Framebuffer& frame, const std::string& path) {
-  return write_file_atomically(path, [&](std::FILE* file) { return fill_png(file, frame); });
+  RgbImage image{screen_width, screen_height, {}};
+  image.pixels.reserve(frame.size());
+  for (const std::uint8_t index : frame) image.pixels.push_back(palette_rgb[index & 15]);
+  return write_rgb_png(image, path);
+}
+
+std::string write_rgb_png(const RgbImage& image, const std::string& path) {
+  return write_file_atomically(path, [&](std::FILE* file) { return fill_png(file, image); });
 }
 
 std::string write_dump(const Framebuffer& frame, const std::string& path) {

@@ -1,16 +1,27 @@
 // Writing the frame out: as a 640 x 480 RGB PNG, or as a dump of 480 lines of
-// 640 lowercase hex digits (the palette index of each pixel, top row first).
-// Both are written atomically (platform/atomic_file.h).
+// 640 lowercase hex digits (the palette index of each pixel, top row first);
+// and any RGB picture as a PNG (the icons cut from a frame). All are written
+// atomically (platform/atomic_file.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/screen.h"
 
 namespace platform {
 
+// Pixels as 0xRRGGBB, top row first.
+struct RgbImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
 // Each returns an empty string on success, else what went wrong.
 std::string write_png(const Framebuffer& frame, const std::string& path);
+std::string write_rgb_png(const RgbImage& image, const std::string& path);
 std::string write_dump(const Framebuffer& frame, const std::string& path);
 
 // The dump text itself, for tests that compare frames.

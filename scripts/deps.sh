@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Installs with apt-get whatever the build or the tests need and is missing.
-# Usage: scripts/deps.sh run|test|fuzz|bench
+# Usage: scripts/deps.sh run|package|test|fuzz|bench
 set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
-test_packages=(libgtest-dev xvfb xdotool x11-apps picosat python3)
+package_packages=(dpkg-dev)
+test_packages=(libgtest-dev xvfb xdotool x11-apps picosat python3
+  "${package_packages[@]}" desktop-file-utils appstream groff-base lintian)
 fuzz_packages=(clang libclang-rt-14-dev libfuzzer-14-dev)
 bench_packages=(libbenchmark-dev libcadical-dev)
 
 packages=("${run_packages[@]}")
+[ "${1:-run}" = package ] && packages+=("${package_packages[@]}")
 [ "${1:-run}" = test ] && packages+=("${test_packages[@]}")
 [ "${1:-run}" = fuzz ] && packages+=("${fuzz_packages[@]}")
 [ "${1:-run}" = bench ] && packages+=("${bench_packages[@]}")

@@ -1,0 +1,110 @@
+// make_icon DUMP LEFT TOP SIDE SIZE OUT.png
+// Cuts the SIDE x SIDE square whose top left corner is (LEFT, TOP) out of a
+// frame dump written by coloreador-replay --dump, scales it to SIZE x SIZE and
+// writes it as a PNG: the program's icons are drawn by the program itself.
+//
+// Scaling averages the source pixels under each icon pixel, weighted by the
+// area they cover, so a whole-number enlargement repeats pixels exactly and a
+// reduction keeps thin lines as grey rather than dropping them. Built for the
+// build only; never installed. Exit 0 on success, 2 on bad usage or input, 1
+// when the PNG cannot be written.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "platform/frame_file.h"
+
+namespace {
+
+struct Square {
+  int left = 0, top = 0, side = 0;
+};
+
+bool read_dump(const std::string& path, platform::Framebuffer& frame) {
+  std::ifstream file(path);
+  std::string row;
+  for (int y = 0; y < platform::screen_height; y++) {
+    if (!std::getline(file, row) || row.size() != platform::screen_width) return false;
+    for (int x = 0; x < platform::screen_width; x++) {
+      const char digit = row[x];
+      const int index = digit >= '0' && digit <= '9'   ? digit - '0'
+                        : digit >= 'a' && digit <= 'f' ? digit - 'a' + 10
+                                                       : -1;
+      if (index < 0) return false;
+      frame[y * platform::screen_width + x] = static_cast<std::uint8_t>(index);
+    }
+  }
+  return true;
+}
+
+// How much of icon pixel `out` (of `size`) the source pixel `in` (of `side`)
+// covers, in units of 1 / (side * size) of a source pixel's width.
+int overlap(int in, int out, int side, int size) {
+  const int from = std::max(in * size, out * side);
+  const int to = std::min((in + 1) * size, (out + 1) * side);
+  return std::max(0, to - from);
+}
+
+platform::RgbImage scale(const platform::Framebuffer& frame, Square square, int size) {
+  platform::RgbImage icon{size, size, {}};
+  for (int oy = 0; oy < size; oy++) {
+    for (int ox = 0; ox < size; ox++) {
+      long sum[3] = {0, 0, 0};
+      long area = 0;
+      // Only the source pixels an icon pixel can reach: ox * side / size onwards.
+      for (int sy = oy * square.side / size; sy < square.side; sy++) {
+        const int wy = overlap(sy, oy, square.side, size);
+        if (wy == 0) break;
+        for (int sx = ox * square.side / size; sx < square.side; sx++) {
+          const int wx = overlap(sx, ox, square.side, size);
+          if (wx == 0) break;
+          const std::uint32_t rgb = platform::palette_rgb
+              [frame[(square.top + sy) * platform::screen_width + square.left + sx] & 15];
+          for (int c = 0; c < 3; c++)
+            sum[c] += static_cast<long>((rgb >> (16 - 8 * c)) & 0xFF) * wx * wy;
+          area += static_cast<long>(wx) * wy;
+        }
+      }
+      std::uint32_t pixel = 0;
+      for (int c = 0; c < 3; c++)
+        pixel |= static_cast<std::uint32_t>((sum[c] + area / 2) / area) << (16 - 8 * c);
+      icon.pixels.push_back(pixel);
+    }
+  }
+  return icon;
+}
+
+bool parse_int(const char* text, int& value) {
+  char* end = nullptr;
+  const long parsed = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || parsed < 0 || parsed > 4096) return false;
+  value = static_cast<int>(parsed);
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Square square;
+  int size = 0;
+  if (argc != 7 || !parse_int(argv[2], square.left) || !parse_int(argv[3], square.top) ||
+      !parse_int(argv[4], square.side) || !parse_int(argv[5], size) || square.side == 0 ||
+      size == 0 || square.left + square.side > platform::screen_width ||
+      square.top + square.side > platform::screen_height) {
+    std::cerr << "usage: make_icon DUMP LEFT TOP SIDE SIZE OUT.png (the square inside the frame)\n";
+    return 2;
+  }
+  platform::Framebuffer frame{};
+  if (!read_dump(argv[1], frame)) {
+    std::cerr << argv[1] << ": not a frame dump of 480 lines of 640 hex digits\n";
+    return 2;
+  }
+  if (const std::string problem = platform::write_rgb_png(scale(frame, square, size), argv[6]);
+      !problem.empty()) {
+    std::cerr << argv[6] << ": " << problem << "\n";
+    return 1;
+  }
+  return 0;
+}
