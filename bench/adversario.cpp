@@ -49,31 +49,34 @@ const char* const uso =
     "  bench/adversarial_colourable.txt and bench/adversarial_refused.txt to them\n"
     "  (--dry-run: report only).\n";
 
+[[noreturn]] void mal_uso(const std::string& argumento) {
+  std::fprintf(stderr, "colouring_adversary: cannot use \"%s\"\n%s", argumento.c_str(), uso);
+  std::exit(2);
+}
+
 Opciones lee_opciones(int argc, char** argv) {
   Opciones o;
   o.semilla = static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count());
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
+    const bool hay_valor = i + 1 < argc;
     char* fin = nullptr;
-    if (a == "--seconds" && i + 1 < argc) {
+    if (a == "--seconds" && hay_valor) {
       o.segundos = std::strtod(argv[++i], &fin);
-      if (*fin != '\0' || !(o.segundos > 0)) break;
-    } else if (a == "--seed" && i + 1 < argc) {
+      if (*fin != '\0' || !(o.segundos > 0)) mal_uso(argv[i]);
+    } else if (a == "--seed" && hay_valor) {
       o.semilla = static_cast<unsigned>(std::strtoul(argv[++i], &fin, 10));
-      if (*fin != '\0') break;
+      if (*fin != '\0') mal_uso(argv[i]);
     } else if (a == "--dry-run") {
       o.escribe = false;
     } else if (a == "--help") {
       std::fputs(uso, stdout);
       std::exit(0);
     } else {
-      break;
+      mal_uso(a);
     }
-    if (i == argc - 1) return o;
   }
-  if (argc == 1) return o;
-  std::fputs(uso, stderr);
-  std::exit(2);
+  return o;
 }
 
 bool coloreable(const Grafo& g) {
