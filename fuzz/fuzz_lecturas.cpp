@@ -9,7 +9,8 @@
 //   13..24 the placement region
 //   25, 26 on or next to the bounds of the drawing area and placement region
 //   27, 28 around the buttons' outlines
-//   29     no reading: one key for the clause view, from XX
+//   29     no reading: one key, from XX: Backspace or Ctrl+Z when bits 8
+//          and 9 are set, else a printable character
 //   30, 31 anywhere on the screen
 // B & 7 is the button state; on a button or in the placement region 0..3 make
 // a click (the left button alone, then one reading released), 4 a held left
@@ -100,7 +101,7 @@ class Lector {
     } else if (s < 29) {
       lee(45 + xx % 536, 405 + yy % 41, b & 7, cuantas(b));
     } else if (s == 29) {
-      guion_.add_key(0x20 + xx % 95);
+      guion_.add_key((xx & 0x300) == 0x300 ? (xx & 1 ? 8 : 26) : 0x20 + xx % 95);
     } else {
       lee(xx % 640, yy % 480, b & 7, cuantas(b));
     }

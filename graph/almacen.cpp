@@ -1,5 +1,8 @@
 #include "graph/almacen.h"
 
+#include <cassert>
+#include <vector>
+
 #include "platform/runtime.h"
 #include "platform/screen.h"
 
@@ -14,6 +17,12 @@ datos* elemento;
 datos1* ultimo1;
 datos1* recorre1;
 datos1* elemento1;
+std::uint64_t cambios_almacen;
+
+namespace {
+// One entry a record, oldest first: whether it went on the node stack.
+std::vector<bool> historial_es_nodo;
+}  // namespace
 
 void push(std::int16_t x, std::int16_t y, std::int16_t color) {
   elemento = new datos{x, y, color, nullptr};
@@ -22,6 +31,8 @@ void push(std::int16_t x, std::int16_t y, std::int16_t color) {
     elemento->ant = recorre;
   }
   ultimo = elemento;
+  historial_es_nodo.push_back(true);
+  cambios_almacen++;
 }
 
 void push1(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
@@ -31,6 +42,8 @@ void push1(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2) {
     elemento1->ant = recorre1;
   }
   ultimo1 = elemento1;
+  historial_es_nodo.push_back(false);
+  cambios_almacen++;
 }
 
 void elimina() {
@@ -52,6 +65,27 @@ void elimina() {
   for (int v = 0; v < fnc_columnas; v++) vreduce[v] = 0;
   nnodos = 0;
   noincid = 0;
+  historial_es_nodo.clear();
+  cambios_almacen++;
+}
+
+bool retira_ultimo() {
+  if (historial_es_nodo.empty()) return false;
+  if (historial_es_nodo.back()) {
+    assert(ultimo != nullptr && nnodos > 0);
+    recorre = ultimo->ant;
+    delete ultimo;
+    ultimo = recorre;
+    nnodos--;
+  } else {
+    assert(ultimo1 != nullptr);
+    recorre1 = ultimo1->ant;
+    delete ultimo1;
+    ultimo1 = recorre1;
+  }
+  historial_es_nodo.pop_back();
+  cambios_almacen++;
+  return true;
 }
 
 void pop() {

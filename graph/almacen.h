@@ -6,6 +6,10 @@
 // that starting state (the tests' way back too). The stacks are singly linked
 // lists, newest on top; nodes are labelled 1.. in placement order and the top
 // record carries label nnodos, node index nnodos - 1. pop and pop1 only draw.
+//
+// Of our own: the store remembers in which order the two stacks grew, so the
+// newest record of either can be taken back, and counts its changes, so a
+// watcher can tell cheaply whether the drawing may have changed.
 #pragma once
 
 #include <cstdint>
@@ -44,8 +48,13 @@ extern datos1* ultimo1;                                      // top of the edge 
 extern datos1* recorre1;                                     // shared edge-walk cursor
 extern datos1* elemento1;                                    // record push1 is filling
 
+extern std::uint64_t cambios_almacen;  // pushes, take-backs and resets so far
+
 void push(std::int16_t x, std::int16_t y, std::int16_t color);
 void push1(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 void elimina();
+// Takes back the newest record of either stack (one history, newest first),
+// a node with its count; false, changing nothing, when both are empty.
+bool retira_ultimo();
 void pop();
 void pop1();

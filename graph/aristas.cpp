@@ -1,6 +1,7 @@
 #include "graph/aristas.h"
 
 #include "graph/almacen.h"
+#include "graph/deshacer.h"
 #include "graph/region.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -42,6 +43,17 @@ std::int16_t pon_aristas() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Arista button
   while (salida == 0) {
+    while (kbhit()) {
+      if (!es_deshacer(getch())) continue;
+      if (p == 0) {
+        deshaz();
+        continue;
+      }
+      p = 0;
+      x1 = 0;
+      y1 = 0;
+      redibuja_area();
+    }
     getmouseposition(&x, &y, &button);
     if (x1 > 0 && y1 > 0) banda(x1, y1, x, y);
     if (en_boton(boton_arista, x, y)) {

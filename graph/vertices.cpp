@@ -1,6 +1,7 @@
 #include "graph/vertices.h"
 
 #include "graph/almacen.h"
+#include "graph/deshacer.h"
 #include "graph/region.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
@@ -38,6 +39,8 @@ std::int16_t pon_vertices() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Nodo button
   while (salida == 0) {
+    while (kbhit())
+      if (es_deshacer(getch())) deshaz();
     getmouseposition(&x, &y, &button);
     if (!en_boton(boton_nodo, x, y)) {
       if (button == 1 && x != x1 && y != y1 && en_region(x, y)) {

@@ -32,7 +32,11 @@ class Device {
   // platform::pointer_visible() (platform/mouse.h).
   virtual MouseReading read_mouse() = 0;
 
-  // Blocks until one key is pressed; returns it.
+  // Whether a key came in before the next reading; wait_key then returns it.
+  virtual bool key_waiting() = 0;
+
+  // Blocks until one key is pressed; returns it (0..255). Readings that came
+  // in before that key are dropped.
   virtual int wait_key() = 0;
 
   // Returns once that many milliseconds have passed, without reading the mouse.

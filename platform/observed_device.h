@@ -21,6 +21,7 @@ class ObservedDevice : public Device {
 
   std::string start_graphics() override;
   MouseReading read_mouse() override;
+  bool key_waiting() override { return inner_.key_waiting(); }
   int wait_key() override;
   void pause(int milliseconds) override;
 

@@ -4,6 +4,10 @@
 
 #include "platform/device.h"
 
+int kbhit() {
+  return platform::active_device().key_waiting() ? 1 : 0;
+}
+
 int getch() {
   return platform::active_device().wait_key();
 }

@@ -1,8 +1,10 @@
 // The few runtime services the program uses besides graphics and the mouse:
-// a blocking key read without echo, a pause, and integer-to-text conversion.
-// getch and delay go to the active device (platform/device.h).
+// whether a key is waiting, a blocking key read without echo, a pause, and
+// integer-to-text conversion. kbhit, getch and delay go to the active device
+// (platform/device.h).
 #pragma once
 
+int kbhit();  // nonzero when a key is waiting: getch then returns it at once
 int getch();
 void delay(unsigned milliseconds);
 

@@ -3,8 +3,10 @@
 // reading or a key that the script does not have, the device throws
 // ScriptEnded, which ends the run (the headless main catches it).
 //
-// Readings are handed out in the order of the script's mouse steps, and each
-// key wait takes the next key step: the two kinds do not wait for each other.
+// The steps are taken in the order written, as the window hands out what the
+// user did: a key is waiting when it is the next step; a key wait takes the
+// next key, passing over the readings written before it; a reading passes
+// over keys before it that nobody looked for.
 #pragma once
 
 #include <cstddef>
@@ -26,14 +28,17 @@ class ScriptedDevice : public Device {
 
   std::string start_graphics() override { return ""; }
   MouseReading read_mouse() override;
+  bool key_waiting() override;
   int wait_key() override;
   void pause(int) override {}
 
+  // Every step has been taken.
+  bool at_end() const { return next_ == script_.steps.size(); }
+
  private:
   Script script_;
-  std::size_t next_mouse_ = 0;  // the step the next reading comes from
-  std::int64_t taken_ = 0;      // readings already handed out of that step
-  std::size_t next_key_ = 0;    // the step the next key wait looks at first
+  std::size_t next_ = 0;    // the next step
+  std::int64_t taken_ = 0;  // readings already handed out of it
 };
 
 }  // namespace platform

@@ -77,12 +77,28 @@ bool lone_modifier(SDL_Keycode key) {
   }
 }
 
+// A printable key brings its character in a text event of its own right
+// behind; Ctrl with a letter brings none, and stands for the letter's control
+// code, as on a terminal.
+int key_code(const SDL_KeyboardEvent& key) {
+  SDL_Event next;
+  if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+      next.type == SDL_TEXTINPUT) {
+    SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+    return static_cast<unsigned char>(next.text.text[0]);
+  }
+  const SDL_Keycode sym = key.keysym.sym;
+  if ((key.keysym.mod & KMOD_CTRL) != 0 && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
+  return sym > 0 && sym < 128 ? sym : 0;
+}
+
 }  // namespace
 
 struct SdlDevice::Window {
   struct Change {
     MouseReading reading;
     bool move = false;  // a move may be folded into the next; a button change never is
+    int key = -1;       // a key pressed, with the pointer as it was; -1 for a reading
   };
 
   // SDL wakes its own event waits with a message sent over a second connection
@@ -115,6 +131,7 @@ struct SdlDevice::Window {
 
   MouseReading at(int window_x, int window_y, std::int16_t buttons) const;
   void queue(MouseReading reading, bool move);
+  void queue_key(int key);
   void take(const SDL_Event& event);
   void take_pending();
 
@@ -204,6 +221,10 @@ void SdlDevice::Window::queue(MouseReading reading, bool move) {
     changes.push_back({reading, move});
 }
 
+void SdlDevice::Window::queue_key(int key) {
+  changes.push_back({latest, false, key});
+}
+
 void SdlDevice::Window::take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -237,8 +258,14 @@ void SdlDevice::Window::take(const SDL_Event& event) {
       queue(at(event.button.x, event.button.y, buttons), false);
       break;
     }
+    case SDL_KEYDOWN:
+      if (!lone_modifier(event.key.keysym.sym)) queue_key(key_code(event.key));
+      break;
+    case SDL_TEXTINPUT:
+      queue_key(static_cast<unsigned char>(event.text.text[0]));
+      break;
     default:
-      break;  // keys count only while a key is awaited
+      break;
   }
 }
 
@@ -340,34 +367,28 @@ MouseReading SdlDevice::read_mouse() {
     w.present_if_due();
   }
   if (w.changes.empty()) return w.latest;
-  const MouseReading next = w.changes.front().reading;
-  w.changes.pop_front();
-  return next;
+  const Window::Change next = w.changes.front();
+  if (next.key < 0) w.changes.pop_front();
+  return next.reading;
+}
+
+bool SdlDevice::key_waiting() {
+  return !window_->changes.empty() && window_->changes.front().key >= 0;
 }
 
 int SdlDevice::wait_key() {
   Window& w = *window_;
   w.present_if_changed();
+  w.take_pending();
   for (;;) {
+    // Readings queued before the key go: they were aimed at what waits for it.
+    while (!w.changes.empty()) {
+      const Window::Change change = w.changes.front();
+      w.changes.pop_front();
+      if (change.key >= 0) return change.key;
+    }
     SDL_Event event;
-    if (!SDL_WaitEventTimeout(&event, static_cast<int>(frame_interval_ms))) {
-      w.present_if_due();
-      continue;
-    }
-    if (event.type == SDL_TEXTINPUT) {
-      w.changes.clear();
-      return static_cast<unsigned char>(event.text.text[0]);
-    }
-    if (event.type == SDL_KEYDOWN && !lone_modifier(event.key.keysym.sym)) {
-      w.changes.clear();
-      // A printable key brings its character in a text event of its own right behind.
-      SDL_Event text;
-      if (SDL_PeepEvents(&text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1)
-        return static_cast<unsigned char>(text.text.text[0]);
-      const SDL_Keycode key = event.key.keysym.sym;
-      return key > 0 && key < 128 ? key : 0;
-    }
-    w.take(event);
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(frame_interval_ms))) w.take(event);
     w.present_if_due();
   }
 }

@@ -10,11 +10,12 @@
 // - Pointer positions are frame pixels, 0..639 and 0..479, whatever the window
 //   size: the frame sits centred in the window at the largest whole scale that
 //   fits, and a point off the frame reads as the nearest frame pixel.
-// - No press is lost. Button changes are queued in the order they came, with
-//   the pointer where it was at each; only moves in a row are folded into one.
-//   Each read_mouse hands out the next queued state, or the current one when
-//   nothing is queued. Changes during a pause are queued too; a press made
-//   while waiting for a key is not (it was aimed at the clause view).
+// - No press is lost. Button changes and keys are queued in the order they
+//   came, with the pointer where it was at each; only moves in a row are
+//   folded into one. Each read_mouse hands out the next queued state, or the
+//   current one when nothing is queued or a key comes first; key_waiting says
+//   whether a key comes first. Changes during a pause are queued too; a press
+//   made while waiting for a key is not (it was aimed at the clause view).
 // - Idle costs almost nothing: a reading with nothing new waits for an event,
 //   up to 10 ms, or less when a changed frame falls due sooner. The wait ends
 //   at the first event, so no reading comes late.
@@ -23,9 +24,10 @@
 //   before a pause or a key wait. The pointer is the host's own cursor, shown
 //   or hidden as platform::pointer_visible() says when a frame is shown; it is
 //   never drawn into the frame.
-// - wait_key returns on any key but a lone modifier (Shift, Ctrl, Alt...): the
-//   character typed, the key's code for Enter, Esc and the like, 0 for keys
-//   with no character (arrows, function keys).
+// - A key is any but a lone modifier (Shift, Ctrl, Alt...): the character
+//   typed, the key's code for Enter, Esc, Backspace and the like, a letter's
+//   control code with Ctrl (Ctrl+Z is 26), 0 for keys with no character
+//   (arrows, function keys). wait_key takes the first queued key, or waits.
 // - Closing the window throws WindowClosed out of whichever call is running,
 //   for the main to end the program as Salir does.
 //
@@ -58,6 +60,7 @@ class SdlDevice : public Device {
 
   std::string start_graphics() override;
   MouseReading read_mouse() override;
+  bool key_waiting() override;
   int wait_key() override;
   void pause(int milliseconds) override;
 

@@ -8,7 +8,9 @@
 #include "colouring/vista_fnc.h"
 #include "graph/almacen.h"
 #include "graph/aristas.h"
+#include "graph/deshacer.h"
 #include "graph/vertices.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell/interfaz.h"
 #include "shell/raton.h"
@@ -73,6 +75,8 @@ void Proceso() {
   std::int16_t salida = 0;
   std::int16_t termine = 0;
   while (salida == 0) {
+    while (kbhit())
+      if (es_deshacer(getch()) && termine == 0) deshaz();
     getmouseposition(&x, &y, &button);
     if (button != 1) continue;
     if (termine == 0 && en_boton(boton_nodo, x, y)) {

@@ -1,7 +1,8 @@
 // The program's entry and its command loop. Proceso reads the mouse without
 // pause and runs the command of the first button whose hit area holds a press
-// (button state exactly 1), until Salir. After Colorea it is locked: only
-// Borrar (which unlocks) and Salir act.
+// (button state exactly 1), until Salir. Before each reading it takes the
+// keys waiting: Backspace or Ctrl+Z takes back the last step. After Colorea it
+// is locked: only Borrar (which unlocks) and Salir act, and keys do nothing.
 #pragma once
 
 void Proceso();

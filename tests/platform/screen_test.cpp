@@ -32,6 +32,7 @@ class FakeDevice : public platform::Device {
     return refusal;
   }
   platform::MouseReading read_mouse() override { return {}; }
+  bool key_waiting() override { return false; }
   int wait_key() override { return ' '; }
   void pause(int) override {}
 

@@ -76,6 +76,7 @@ TEST(Raton, ObservedDeviceKeepsReadingsTakenWhileThePointerIsHidden) {
 struct SinPantalla : platform::Device {
   std::string start_graphics() override { return "no display"; }
   platform::MouseReading read_mouse() override { return {}; }
+  bool key_waiting() override { return false; }
   int wait_key() override { return 0; }
   void pause(int) override {}
 };

@@ -35,13 +35,14 @@ enum Paso {
   dibujo,
   arrastre,
   mueve,
-  otros
+  otros,
+  deshace
 };
 
 // Two kinds of stream: one that builds large graphs (rarely cleared), one that
 // colours, locks, clears and views the matrix often.
-const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50};
-const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50};
+const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50, 4};
+const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50, 30};
 
 class Generador {
  public:
@@ -93,9 +94,11 @@ class Generador {
         return pulsa(s, boton_colorea);
       case refresh:
         return pulsa(s, boton_refresh);
-      case fnc:
+      case fnc: {
+        const long n = pulsa(s, boton_fnc);
         s.add_key(entre(0x21, 0x7e));
-        return pulsa(s, boton_fnc);
+        return n;
+      }
       case borrar:
         return pulsa(s, boton_borrar);
       case salir:
@@ -128,9 +131,12 @@ class Generador {
         lee(s, entre(0, 639), entre(0, 479), 0, n);
         return n;
       }
-      default:  // right, middle, several at once
+      case otros:  // right, middle, several at once
         lee(s, entre(0, 639), entre(0, 479), entre(2, 7));
         return 1;
+      default:  // Backspace or Ctrl+Z, in whatever state the program is
+        s.add_key(azar(0.5) ? 8 : 26);
+        return 0;
     }
   }
 
@@ -141,6 +147,7 @@ class Generador {
 struct Recorrido {
   long lecturas = 0;
   int max_nodos = 0, max_aristas = 0, aristas_dibujadas = 0, coloreados = 0, vistas = 0;
+  int nodos_retirados = 0;  // times the node count fell short of zero: a step taken back
   std::string fallo;
 };
 
@@ -156,6 +163,7 @@ void corre(const Script& guion, const invariantes::PanelDeReferencia& ref, Recor
         r.max_nodos = std::max<int>(r.max_nodos, nnodos);
         r.max_aristas = std::max(r.max_aristas, aristas);
         r.coloreados += ahora.color != -1 && ultimo_color == -1;
+        r.nodos_retirados += ahora.nodos < antes.nodos && ahora.nodos > 0;
         ultimo_color = ahora.color;
       });
   r.lecturas += resultado.lecturas;
@@ -183,12 +191,14 @@ TEST(Soak, RandomUseKeepsEveryPromise) {
   }
   std::cout << r.lecturas << " readings, up to " << r.max_nodos << " nodes and " << r.max_aristas
             << " edges at once, " << r.aristas_dibujadas << " edges drawn, " << r.coloreados
-            << " colourings, " << r.vistas << " matrix views\n";
+            << " colourings, " << r.vistas << " matrix views, " << r.nodos_retirados
+            << " nodes taken back\n";
   // The streams reach what they are there to exercise.
   EXPECT_EQ(r.max_nodos, 30);
   EXPECT_GE(r.aristas_dibujadas, 300);
   EXPECT_GE(r.coloreados, 10);
   EXPECT_GE(r.vistas, 10);
+  EXPECT_GE(r.nodos_retirados, 10);
 }
 
 }  // namespace

@@ -37,6 +37,16 @@ Guion& Guion::boton(const std::string& etiqueta) {
   return click((b.xs + b.xi) / 2, (b.ys + b.yi) / 2);
 }
 
+Guion& Guion::sigue(const Guion& otro) {
+  for (const platform::Step& paso : otro.script_.steps) {
+    if (const auto* m = std::get_if<platform::MouseStep>(&paso))
+      script_.add_reading(m->reading, m->count);
+    else
+      script_.add_key(std::get<platform::KeyStep>(paso).key);
+  }
+  return *this;
+}
+
 void reinicia() {
   elimina();
   platform::reset_screen();

@@ -24,6 +24,8 @@ class Guion {
   Guion& key(int c = ' ');
   // A click on a button's face, by its label.
   Guion& boton(const std::string& etiqueta);
+  // Every step of `otro`, after these.
+  Guion& sigue(const Guion& otro);
   const platform::Script& script() const { return script_; }
   std::string text() const { return platform::write_script(script_); }
 
