@@ -177,7 +177,15 @@ Busqueda::Busqueda(const Formula& f, const OpcionesBusqueda& opciones)
       comprobador(f)
 #endif
 {
+  // Room for the formula and as many learnt clauses again before anything grows.
+  int binarias = 0, largas = 0;
+  for (int k = 0; k < f.clausulas(); k++) (f.clausula(k).size() == 2 ? binarias : largas)++;
+  implicaciones.reserve(4 * binarias + 64);
+  clausulas.reserve(2 * largas + 64);
+  vigias.reserve(4 * largas + 128);
+  arena.reserve(2 * f.literales() + 256);
   trail.reserve(nvars);
+  trail_lim.reserve(nvars);
   monticulo.reserve(nvars);
   for (int v = 0; v < nvars; v++) al_monticulo(v);
   for (int k = 0; k < f.clausulas(); k++) agrega(f.clausula(k));
@@ -223,12 +231,18 @@ std::span<const Literal> Busqueda::literales(const Motivo& m) const {
 // At level 0, before the search. A clause is taken without repeated literals;
 // one holding both literals of a variable always holds and is left out.
 void Busqueda::agrega(std::span<const Literal> lits) {
-  std::vector<Literal> c(lits.begin(), lits.end());
-  std::sort(c.begin(), c.end());
-  c.erase(std::unique(c.begin(), c.end()), c.end());
-  for (std::size_t i = 1; i < c.size(); i++)
-    if (c[i] == negada(c[i - 1])) return;
-  if (!consistente) return;
+  // In the order given, each literal once. Until the search starts,
+  // `aprendida` is free and `visto` marks the signs of a variable met.
+  std::vector<Literal>& c = aprendida;
+  c.clear();
+  bool siempre = false;
+  for (Literal l : lits) {
+    const std::int8_t signo = 1 << (l & 1), otro = 1 << (negada(l) & 1);
+    siempre = siempre || (visto[variable(l)] & otro);
+    if (!(visto[variable(l)] & signo)) c.push_back(l), visto[variable(l)] |= signo;
+  }
+  for (Literal l : c) visto[variable(l)] = 0;
+  if (siempre || !consistente) return;
   if (c.empty()) {
     consistente = false;
   } else if (c.size() == 1) {

@@ -73,7 +73,11 @@ Adyacencia adyacencia_dibujada() {
 // all four per node, then "not both colour k" per joined pair.
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
   assert(n >= 0 && n <= max_nodos);
-  Formula f(4 * n);
+  int pares = 0;
+  for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
+  pares /= 2;
+  // Beside the matrix's clauses, up to four facts or n clauses of up to n literals.
+  Formula f(4 * n, 2 * n + 4 * pares + n, 8 * n + 8 * pares + n * (n + 1) / 2 + 4);
   for (Literal (*signo)(int) : {positivo, negativo})
     for (int i = 0; i < n; i++)
       f.agrega({signo(variable_de(i, 1)), signo(variable_de(i, 2)), signo(variable_de(i, 3)),

@@ -27,12 +27,17 @@ constexpr Literal negada(Literal l) {
 class Formula {
  public:
   explicit Formula(int variables) : nvars(variables) {}
+  // Room for that many clauses and literals, so that agrega allocates nothing.
+  Formula(int variables, int clausulas, int literales) : nvars(variables) {
+    seguidos.reserve(literales);
+    fines.reserve(clausulas);
+  }
 
   void agrega(std::span<const Literal> clausula) {
     assert(std::all_of(clausula.begin(), clausula.end(),
                        [&](Literal l) { return l >= 0 && variable(l) < nvars; }));
-    literales.insert(literales.end(), clausula.begin(), clausula.end());
-    fines.push_back(static_cast<int>(literales.size()));
+    seguidos.insert(seguidos.end(), clausula.begin(), clausula.end());
+    fines.push_back(static_cast<int>(seguidos.size()));
   }
   void agrega(std::initializer_list<Literal> clausula) {
     agrega(std::span<const Literal>(clausula.begin(), clausula.size()));
@@ -40,13 +45,14 @@ class Formula {
 
   int variables() const { return nvars; }
   int clausulas() const { return static_cast<int>(fines.size()); }
+  int literales() const { return static_cast<int>(seguidos.size()); }
   std::span<const Literal> clausula(int k) const {
     const int inicio = k == 0 ? 0 : fines[k - 1];
-    return {literales.data() + inicio, static_cast<std::size_t>(fines[k] - inicio)};
+    return {seguidos.data() + inicio, static_cast<std::size_t>(fines[k] - inicio)};
   }
 
  private:
-  int nvars;                       // variables 0 .. nvars - 1
-  std::vector<Literal> literales;  // every clause's literals, back to back
-  std::vector<int> fines;          // clause k ends where clause k + 1 starts
+  int nvars;                      // variables 0 .. nvars - 1
+  std::vector<Literal> seguidos;  // every clause's literals, back to back
+  std::vector<int> fines;         // clause k ends where clause k + 1 starts
 };
