@@ -31,8 +31,13 @@ void BM_ClearAndEdges(benchmark::State& state, Grafo g) {
   state.counters["edges"] = static_cast<double>(g.aristas.size());
 }
 
-void BM_Refresh(benchmark::State& state, Grafo g) {
+// Nodes uncoloured draw as circles, coloured ones (after Colorea) as discs.
+void BM_Refresh(benchmark::State& state, Grafo g, bool coloreado) {
   dibuja(g);
+  int k = 0;
+  if (coloreado)
+    for (datos* d = ultimo; d != nullptr; d = d->ant)
+      d->color = static_cast<std::int16_t>(1 + k++ % 4);
   for (auto _ : state) {
     limpia_area_dibujo();
     pop1();
@@ -50,9 +55,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Clear", BM_Clear)->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("ClearAndEdges/435", BM_ClearAndEdges, k30)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Refresh/104 edges", BM_Refresh, aleatorio104)
+  benchmark::RegisterBenchmark("Refresh/104 edges", BM_Refresh, aleatorio104, false)
       ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("Refresh/435 edges", BM_Refresh, k30)->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Refresh/435 edges", BM_Refresh, k30, false)
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("Refresh/435 edges, nodes coloured", BM_Refresh, k30, true)
+      ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
