@@ -135,6 +135,16 @@ void tabla(const std::vector<Familia>& familias) {
   }
   std::printf("\nThe worst whole Colorea over every family: %.0f µs (%s).\n", peor,
               peor_familia.c_str());
+  auto entero = [&](const Grafo& g) {
+    dibuja(g);
+    std::vector<double> t;
+    for (int r = 0; r < repeticiones; r++) t.push_back(microsegundos(colorea_entero));
+    return mediana(t);
+  };
+  std::printf(
+      "A whole Colorea on thirty mutually joined nodes: %.0f µs; on the densest four-colourable "
+      "drawing of 30 nodes (337 pairs): %.0f µs.\n",
+      entero(completo(30)), entero(cuatro_partes()));
 }
 
 }  // namespace
