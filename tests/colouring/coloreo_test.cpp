@@ -23,26 +23,11 @@ std::vector<int> colores_guardados() {
   return color;
 }
 
-struct Caso {
-  const char* grafo;
-  int nodos;
-  Aristas aristas;
-  std::vector<int> colores;
-};
-
 TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
-  const std::vector<Caso> casos = {
-      {"one node", 1, {}, {3}},
-      {"two nodes, no edge", 2, {}, {3, 3}},
-      {"two joined", 2, {{1, 2}}, {4, 2}},
-      {"path", 3, {{1, 2}, {2, 3}}, {4, 2, 4}},
-      {"triangle", 3, {{1, 2}, {1, 3}, {2, 3}}, {4, 2, 3}},
-      {"four all joined", 4, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 4}}, {1, 2, 3, 4}},
-  };
-  for (const Caso& c : casos) {
-    const auto run = harness::ejecuta(a_mano(c.nodos, c.aristas).boton("Colorea"));
+  for (const DescensoConocido& c : descensos_conocidos) {
+    const auto run = harness::ejecuta(a_mano(c.g.nodos, por_etiquetas(c.g)).boton("Colorea"));
     EXPECT_EQ(colores_guardados(), c.colores) << c.grafo;
-    for (int k = 1; k <= c.nodos; k++) {
+    for (int k = 1; k <= c.g.nodos; k++) {
       EXPECT_EQ(pixel(cx(k), cy(k) + 12), c.colores[k - 1]) << c.grafo << ": disc of node " << k;
       EXPECT_EQ(pixel(cx(k) - 17, cy(k)), 0) << c.grafo << ": outline of node " << k;
       EXPECT_TRUE(harness::texto_dibujado(cx(k) - 7, cy(k) - 5, std::to_string(k), 0)) << c.grafo;
@@ -75,8 +60,7 @@ TEST(Colorea, AnEdgeIntoEmptySpaceJoinsNothing) {
 // The first descent fails here although a four-colouring exists; the complete
 // search finds one.
 TEST(Colorea, ColoursTheSixNodeGraphTheFirstDescentGivesUpOn) {
-  const Aristas aristas = {{1, 2}, {1, 5}, {1, 6}, {2, 4}, {2, 5},
-                           {2, 6}, {3, 4}, {4, 5}, {4, 6}, {5, 6}};
+  const Aristas aristas = por_etiquetas(seis_nodos);
   harness::ejecuta(a_mano(6, aristas).boton("Colorea"));
   const auto color = colores_guardados();
   EXPECT_EQ(fallo_de_coloreo(por_indices(6, aristas), color), "");

@@ -14,9 +14,6 @@ class BusquedaCompleta : public ::testing::Test {
   void SetUp() override { elimina(); }
 };
 
-const Grafo seis_nodos{
-    6, {{0, 1}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}};
-
 // Five mutually joined nodes among 0 .. n-1, at the given indices.
 bool tiene_k5(const Grafo& g) {
   std::vector<std::vector<bool>> unidos(g.nodos, std::vector<bool>(g.nodos, false));
@@ -133,23 +130,32 @@ TEST(CuatroColoreable, DecidesAGraphGivenByItsAdjacencyAndTouchesNoGlobal) {
 }
 
 // Up to six nodes a graph needs five colours exactly when it holds five
-// mutually joined nodes, so every such graph has a known answer.
+// mutually joined nodes, so every such graph has a known answer. Those that
+// hold five reach the complete search, since the descent fails on them: K5
+// itself, and on six nodes 6 choices of the five times 2^5 ways of joining
+// the sixth, less K6 with one pair missing (15 graphs, each counted twice)
+// and K6 (counted six times): 192 - 15 - 5 = 172.
 TEST_F(BusquedaCompleta, AgreesOnEveryGraphOfUpToSixNodes) {
-  int sin_coloreo = 0;
+  int con_k5 = 0, rechazados = 0, coloreados = 0;
   for (int n = 1; n <= 6; n++) {
     por_cada_grafo(n, [&](const Grafo& g) {
+      con_k5 += tiene_k5(g);
       dibuja(g);
       desciende();
       if (vreduce[0] != -1) return;  // the descent's own successes are checked elsewhere
       const bool coloreado = busqueda_completa(vreduce);
       ASSERT_EQ(coloreado, !tiene_k5(g)) << describe(g);
-      if (coloreado)
+      if (coloreado) {
         ASSERT_EQ(fallo_de_modelo(g, vreduce), "") << describe(g);
-      else
-        sin_coloreo++;
+        coloreados++;
+      } else {
+        rechazados++;
+      }
     });
   }
-  EXPECT_EQ(sin_coloreo, 1 + 172);  // K5, and the six-node graphs that hold one
+  EXPECT_EQ(con_k5, 1 + 172);
+  EXPECT_EQ(rechazados, con_k5);
+  EXPECT_GT(coloreados, 0) << "graphs the descent gives up on, coloured by the complete search";
 }
 
 }  // namespace

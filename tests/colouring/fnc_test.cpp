@@ -116,8 +116,7 @@ TEST_F(MatrizFNC, CellsOutsideTheUsedAreaKeepTheirContents) {
 }
 
 TEST_F(MatrizFNC, BuildingAgainAfterASolveGivesTheSameUsedArea) {
-  dibuja(
-      Grafo{6, {{0, 1}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}});
+  dibuja(seis_nodos);
   ObtenFNC();
   const auto primera = area_usada();
   for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;

@@ -110,12 +110,39 @@ inline std::string describe(const Grafo& g) {
   return s.str();
 }
 
+// The graph whose drawing the first descent gives up on although four colours
+// suffice: nodes 0, 1, 4 and 5 are all joined, node 3 could share node 0's
+// colour, but node 2 takes colour 1 first.
+inline const Grafo seis_nodos{
+    6, {{0, 1}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}};
+
 inline Grafo completo(int n, int desde = 0) {
   Grafo g{desde + n, {}};
   for (int i = desde; i < desde + n; i++)
     for (int j = i + 1; j < desde + n; j++) g.aristas.push_back({i, j});
   return g;
 }
+
+// Graphs the first descent colours, with the entries it leaves in vreduce and
+// the colour each node is painted (the highest whose entry is 1).
+struct DescensoConocido {
+  const char* grafo;
+  Grafo g;
+  std::vector<int> entradas;
+  std::vector<int> colores;
+};
+
+inline const std::vector<DescensoConocido> descensos_conocidos = {
+    {"one node", {1, {}}, {1, 1, 1, 0}, {3}},
+    {"two nodes, no edge", {2, {}}, {1, 1, 1, 0, 1, 1, 1, 0}, {3, 3}},
+    {"two joined nodes", {2, {{0, 1}}}, {1, 0, 1, 1, 0, 1, 0, 0}, {4, 2}},
+    {"path", {3, {{0, 1}, {1, 2}}}, {1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1}, {4, 2, 4}},
+    {"triangle", {3, {{0, 1}, {0, 2}, {1, 2}}}, {1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}, {4, 2, 3}},
+    {"four nodes all joined",
+     completo(4),
+     {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+     {1, 2, 3, 4}},
+};
 
 // Calls f(g) for every graph on n nodes, 2^(n(n-1)/2) of them.
 template <typename F>

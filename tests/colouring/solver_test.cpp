@@ -18,11 +18,6 @@ class Descenso : public ::testing::Test {
   void SetUp() override { elimina(); }
 };
 
-// The graph whose drawing the descent gets wrong: nodes 0, 1, 4 and 5 are all
-// joined, node 3 could share node 0's colour, but node 2 takes colour 1 first.
-const Grafo seis_nodos{
-    6, {{0, 1}, {0, 4}, {0, 5}, {1, 3}, {1, 4}, {1, 5}, {2, 3}, {3, 4}, {3, 5}, {4, 5}}};
-
 TEST_F(Descenso, SustituyeSatisfiesTrueLiteralsAndRemovesFalseOnes) {
   dibuja(Grafo{2, {{0, 1}}});
   ObtenFNC();
@@ -95,26 +90,8 @@ TEST_F(Descenso, NoNodesMeansNothingIsWritten) {
   EXPECT_EQ(vreduce[0], 9);
 }
 
-struct CasoDescenso {
-  const char* grafo;
-  Grafo g;
-  Entradas entradas;
-  std::vector<int> colores;
-};
-
 TEST_F(Descenso, SucceedsWithTheseEntriesAndColours) {
-  const CasoDescenso casos[] = {
-      {"one node", {1, {}}, {1, 1, 1, 0}, {3}},
-      {"two nodes, no edge", {2, {}}, {1, 1, 1, 0, 1, 1, 1, 0}, {3, 3}},
-      {"two joined nodes", {2, {{0, 1}}}, {1, 0, 1, 1, 0, 1, 0, 0}, {4, 2}},
-      {"path", {3, {{0, 1}, {1, 2}}}, {1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1}, {4, 2, 4}},
-      {"triangle", {3, {{0, 1}, {0, 2}, {1, 2}}}, {1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}, {4, 2, 3}},
-      {"four nodes all joined",
-       completo(4),
-       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-       {1, 2, 3, 4}},
-  };
-  for (const CasoDescenso& c : casos) {
+  for (const DescensoConocido& c : descensos_conocidos) {
     dibuja(c.g);
     desciende();
     EXPECT_EQ(entradas(c.g.nodos), c.entradas) << c.grafo;
@@ -220,7 +197,8 @@ TEST_F(Descenso, MatchesFullPassesOnArbitraryMatrices) {
       }
     }
     for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
-    ASSERT_EQ(tras(davisputnam), tras(davisputnam_por_pasadas)) << "seed " << semilla << ", matrix " << k;
+    ASSERT_EQ(tras(davisputnam), tras(davisputnam_por_pasadas))
+        << "seed " << semilla << ", matrix " << k;
   }
 }
 

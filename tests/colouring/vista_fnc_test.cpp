@@ -2,10 +2,13 @@
 // absent literals blank, cut off at the screen's edges.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/almacen.h"
+#include "platform/font.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;
@@ -34,17 +37,19 @@ Guion arista(Guion g, int a, int b) {
   return g.boton("Arista").click(cx(a), cy(a)).click(cx(b), cy(b));
 }
 
-// Each row as text: '1', '0', or ' ' for a blank cell.
+// Each row as text: '1', '0', or ' ' for a blank cell. A cell holds its
+// digit in cyan and nothing else, so that a digit drawn over it shows.
 void espera_celdas(const std::vector<std::string>& filas) {
   for (std::size_t r = 0; r < filas.size(); r++)
     for (std::size_t c = 0; c < filas[r].size(); c++) {
       const int x = 8 * static_cast<int>(c), y = 8 * static_cast<int>(r);
-      if (filas[r][c] == ' ')
-        EXPECT_EQ(harness::pixeles_distintos(x, y, x + 7, y + 7, 0), 0)
-            << "cell " << r << ", " << c;
-      else
-        EXPECT_TRUE(harness::texto_dibujado(x, y, std::string(1, filas[r][c]), cian))
-            << "cell " << r << ", " << c;
+      int tinta = 0;
+      for (auto fila : platform::font8x8[static_cast<unsigned char>(filas[r][c])])
+        tinta += std::popcount(static_cast<unsigned>(fila));
+      EXPECT_TRUE(harness::texto_dibujado(x, y, std::string(1, filas[r][c]), cian))
+          << "cell " << r << ", " << c;
+      EXPECT_EQ(harness::pixeles_distintos(x, y, x + 7, y + 7, 0), tinta)
+          << "cell " << r << ", " << c;
     }
 }
 
@@ -68,22 +73,32 @@ TEST(VistaFnc, WithNoNodesLeavesTheScreenBlackUntilAKey) {
   EXPECT_EQ(run.device->graphics_starts(), 1) << "still waiting for the key";
 }
 
-// 20 nodes need columns 0 to 80: column 80 would start at x = 640. With six
-// joined pairs there are 64 rows: rows 60 on would start at y = 480.
-TEST(VistaFnc, CutsTheGridAtColumnEightyAndRowSixty) {
+// 20 nodes need columns 0 to 80: column 80 would start at x = 640. Seven
+// joined pairs make 68 rows: rows 60 on would start at y = 480. The whole
+// screen must hold exactly rows 0 to 59 and columns 0 to 79 of the matrix,
+// worked out here from the layout: nothing of what is cut off shows anywhere,
+// neither folded back onto the last column nor wrapped onto the first rows.
+// The pair (0, 19) puts a 0 in column 80 beside a blank column 79.
+TEST(VistaFnc, ShowsExactlyTheRowsAndColumnsThatFitTheScreen) {
+  const std::vector<std::pair<int, int>> pares = {{0, 1}, {0, 19}, {2, 3},  {4, 5},
+                                                  {6, 7}, {8, 9},  {10, 11}};
   Guion g = nodos(20);
-  for (int i = 0; i < 6; i++) g = arista(g, 2 * i, 2 * i + 1);
+  for (auto [a, b] : pares) g = arista(g, a, b);
   harness::ejecuta(g.boton("FNC"));
-  ASSERT_EQ(nnodos, 20);
-  ASSERT_EQ(noincid, 6);
-  // Row 19, node 19's at-least-one clause: 1s in columns 77 to 80, 77..79 seen.
-  for (int c = 77; c <= 79; c++)
-    EXPECT_TRUE(harness::texto_dibujado(8 * c, 8 * 19, "1", cian)) << "column " << c;
-  // Rows 40 + 4m to 43 + 4m hold the m-th pair: row 59 is pair (8, 9), colour 4,
-  // with 0s in columns 36 and 40; pair (10, 11) in rows 60 to 63 is not seen.
-  EXPECT_TRUE(harness::texto_dibujado(8 * 36, 8 * 59, "0", cian));
-  EXPECT_TRUE(harness::texto_dibujado(8 * 40, 8 * 59, "0", cian));
-  EXPECT_TRUE(harness::texto_dibujado(0, 8 * 59, "1", cian)) << "status of row 59";
+  ASSERT_EQ(noincid, 7);
+  std::vector<std::string> filas(2 * 20 + 4 * 7, std::string(81, ' '));
+  for (auto& fila : filas) fila[0] = '1';
+  for (int i = 0; i < 20; i++)
+    for (int k = 1; k <= 4; k++) filas[i][4 * i + k] = '1', filas[20 + i][4 * i + k] = '0';
+  for (std::size_t m = 0; m < pares.size(); m++)
+    for (int k = 1; k <= 4; k++) {
+      std::string& fila = filas[40 + 4 * m + k - 1];
+      fila[4 * pares[m].first + k] = fila[4 * pares[m].second + k] = '0';
+    }
+  ASSERT_EQ(filas[47].substr(79), " 0") << "the cut falls between a blank and a literal";
+  filas.resize(60);
+  for (auto& fila : filas) fila.resize(80);
+  espera_celdas(filas);
 }
 
 TEST(VistaFnc, AnyKeyOnceReturnsToTheMainScreenWithTheGraph) {
