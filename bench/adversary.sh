@@ -9,6 +9,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCOLOREADOR_BENCH=ON > /dev/null
-cmake --build build-bench -j6 --target colouring_adversary > /dev/null
+cmake --preset bench > /dev/null
+cmake --build --preset bench -j6 --target colouring_adversary > /dev/null
 exec build-bench/bin/colouring_adversary --seconds "${1:-600}" "${@:2}"

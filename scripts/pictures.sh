@@ -2,8 +2,9 @@
 # Makes the README's pictures from the scripts in docs/ with the replay tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build > /dev/null
-cmake --build build -j"$(nproc)" --target coloreador-replay
+scripts/deps.sh run
+cmake --preset run > /dev/null
+cmake --build --preset run -j"$(nproc)"
 for script in docs/*.txt; do
-  build/bin/coloreador-replay "$script" --png "${script%.txt}.png"
+  build-run/bin/coloreador-replay "$script" --png "${script%.txt}.png"
 done

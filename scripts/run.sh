@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the program and opens it in a window.
+# Builds the program (and the replay tool) in build-run/ and opens its window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCOLOREADOR_TESTS=OFF > /dev/null
-cmake --build build -j"$(nproc)" --target coloreador
-exec build/bin/coloreador
+cmake --preset run > /dev/null
+cmake --build --preset run -j"$(nproc)"
+exec build-run/bin/coloreador

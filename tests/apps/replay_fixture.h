@@ -39,7 +39,7 @@ class Herramienta : public ::testing::Test {
   }
 
   Salida corre(const std::string& argumentos) {
-    const std::string orden = std::string(BIN_DIR) + "/coloreador-replay " + argumentos + " 2> " +
+    const std::string orden = std::string(REPLAY_TOOL) + " " + argumentos + " 2> " +
                               (dir_ / "stderr").string();
     const int estado = std::system(orden.c_str());
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, lee(dir_ / "stderr")};
