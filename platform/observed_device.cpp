@@ -18,11 +18,14 @@ MouseReading ObservedDevice::read_mouse() {
 }
 
 int ObservedDevice::wait_key() {
-  return inner_.wait_key();
+  const int key = inner_.wait_key();
+  if (key_observer_) key_observer_(key);
+  return key;
 }
 
 void ObservedDevice::pause(int milliseconds) {
   paused_ms_ += milliseconds;
+  if (pause_observer_) pause_observer_(milliseconds);
   inner_.pause(milliseconds);
 }
 

@@ -2,8 +2,9 @@
 // passed: the readings taken while the pointer was hidden (each breaks the rule
 // that the pointer is shown whenever the program reads the mouse), how many
 // readings, how long the program asked to pause, how often graphics started.
-// An observer can look at each reading on its way to the program, when the
-// program's state is still what the previous command left.
+// Observers can look at each reading and each key on its way to the program,
+// when the program's state is still what the previous command left, and at
+// each pause before it starts.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,8 @@ class ObservedDevice : public Device {
   void observe_readings(std::function<void(const MouseReading&)> observer) {
     reading_observer_ = std::move(observer);
   }
+  void observe_keys(std::function<void(int)> observer) { key_observer_ = std::move(observer); }
+  void observe_pauses(std::function<void(int)> observer) { pause_observer_ = std::move(observer); }
 
   const std::vector<MouseReading>& hidden_readings() const { return hidden_readings_; }
   std::int64_t readings_taken() const { return readings_taken_; }
@@ -37,6 +40,8 @@ class ObservedDevice : public Device {
  private:
   Device& inner_;
   std::function<void(const MouseReading&)> reading_observer_;
+  std::function<void(int)> key_observer_;
+  std::function<void(int)> pause_observer_;
   std::vector<MouseReading> hidden_readings_;
   std::int64_t readings_taken_ = 0;
   std::int64_t paused_ms_ = 0;

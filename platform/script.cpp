@@ -142,6 +142,25 @@ Script parse_script(std::string_view text) {
   return script;
 }
 
+Script before_reading(const Script& script, std::int64_t n) {
+  Script before;
+  for (const Step& step : script.steps) {
+    const auto* mouse = std::get_if<MouseStep>(&step);
+    if (mouse == nullptr) {
+      before.steps.push_back(step);
+      continue;
+    }
+    if (n == 0) break;
+    if (n < mouse->count) {
+      before.steps.push_back(MouseStep{mouse->reading, n});
+      break;
+    }
+    before.steps.push_back(step);
+    n -= mouse->count;
+  }
+  return before;
+}
+
 std::string write_script(const Script& script, std::string_view heading) {
   std::string text;
   while (!heading.empty()) {

@@ -60,6 +60,10 @@ struct ScriptError : std::runtime_error {
 // not understand.
 Script parse_script(std::string_view text);
 
+// The steps that stand before reading number `n` (0-based): the first n
+// readings and the keys written before the next one.
+Script before_reading(const Script& script, std::int64_t n);
+
 // `heading`, when given, opens the text as comment lines, one a line of it.
 std::string write_script(const Script& script, std::string_view heading = {});
 
