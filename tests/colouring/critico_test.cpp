@@ -286,12 +286,14 @@ TEST(ParteCritica, ThePartsLabelsLieOverItsCircles) {
   EXPECT_EQ(distintos(cuadro, circulo(cinco[4]), 4, cruce), 0);
 }
 
-// The picture stays while Refresh, FNC and Colorea are locked out; Borrar
-// clears it all: above the options panel the screen is the starting one.
+// The picture stays while Refresh, FNC, Colorea and taking back a step are
+// locked out; Borrar clears it all: above the options panel the screen is the
+// starting one.
 TEST(ParteCritica, StaysLockedUntilBorrarClearsIt) {
   harness::ejecuta(refusado());
   const Framebuffer rechazado = platform::framebuffer();
-  const auto run = harness::ejecuta(refusado().boton("Refresh").boton("FNC").boton("Colorea"));
+  const auto run = harness::ejecuta(
+      refusado().boton("Refresh").boton("FNC").boton("Colorea").key('\x08').mouse(600, 300, 0));
   EXPECT_TRUE(platform::framebuffer() == rechazado);
   EXPECT_TRUE(run.device->hidden_readings().empty());
   harness::ejecuta(refusado().boton("Borrar"));
@@ -302,15 +304,16 @@ TEST(ParteCritica, StaysLockedUntilBorrarClearsIt) {
       std::equal(borrado.begin(), borrado.begin() + panel, platform::framebuffer().begin()));
 }
 
-// Random graphs near the four-colour threshold, kept when they need five
-// colours: the part is the rule's, taken with no shortcut, and minimal.
+// Random graphs near the four-colour threshold, and triangle-free ones grown
+// from the Mycielski graph, kept when they need five colours: the part is the
+// rule's, taken with no shortcut, and minimal.
 TEST(ParteCritica, IsTheRulesPartAndMinimalOnRandomGraphs) {
   const unsigned semilla = 2024;
   std::mt19937 rng(semilla);
   int rechazados = 0;
-  for (int k = 0; rechazados < 40; k++) {
+  for (int k = 0; rechazados < 50; k++) {
     const int n = 10 + k % 21;
-    const Grafo g = aleatorio(n, 7 * n / 2 + k % 7 - 3, rng);
+    const Grafo g = k % 8 == 7 ? sin_triangulos(rng) : aleatorio(n, 7 * n / 2 + k % 7 - 3, rng);
     if (!necesita_cinco(g)) continue;
     rechazados++;
     SCOPED_TRACE("seed " + std::to_string(semilla) + ", " + describe(g));
