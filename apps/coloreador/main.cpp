@@ -12,7 +12,8 @@ namespace {
 
 constexpr const char* usage_text =
     "usage: coloreador [--help | --version]\n"
-    "Opens the window: draw a graph with the mouse and colour it with four colours.\n"
+    "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
+    "where four do not suffice, the part that needs five is drawn in red.\n"
     "  --help     print this and exit\n"
     "  --version  print the version and exit\n";
 
