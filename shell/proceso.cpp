@@ -68,12 +68,20 @@ void orden_borrar() {
   pintaboton(boton_borrar, 0);
 }
 
+// Kept beside the loop rather than in it, so that what a run leaves can be
+// saved with its lock.
+std::int16_t termine = 0;
+
 }  // namespace
+
+bool bloqueado() {
+  return termine == 1;
+}
 
 void Proceso() {
   std::int16_t x = 0, y = 0, button = 0;
   std::int16_t salida = 0;
-  std::int16_t termine = 0;
+  termine = 0;
   while (salida == 0) {
     while (kbhit())
       if (es_deshacer(getch()) && termine == 0) deshaz();

@@ -7,5 +7,8 @@
 
 void Proceso();
 
+// Whether the last Proceso was left locked by Colorea, painted or refused.
+bool bloqueado();
+
 // What main does: Interfaz, then Proceso.
 void coloreador_main();
