@@ -20,8 +20,8 @@ namespace {
 using replay::Salida;
 using ReplayBadInput = replay::Herramienta;
 
-// One line of printable text, starting with `prefijo`, far shorter than any
-// megabyte the script held.
+// One line of printable text, starting with `prefijo`, and short: what the
+// system says about a path it could not use.
 ::testing::AssertionResult una_linea_corta(const std::string& error, const std::string& prefijo) {
   if (error.rfind(prefijo, 0) != 0)
     return ::testing::AssertionFailure() << "does not start with " << prefijo;
@@ -45,16 +45,48 @@ TEST_F(ReplayBadInput, AnEmptyScriptIsARunThatWritesTheMainScreen) {
   EXPECT_EQ(dump.substr(200 * 641, 3), "0ff") << "black column, white drawing area";
 }
 
-TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneShortLineAndNoFrame) {
-  const std::string megabyte(1'000'000, '9');
-  std::string palabras = "mouse";
-  for (int i = 0; i < 500'000; i++) palabras += " 1";
+std::string repite(const std::string& trozo, int veces) {
+  std::string texto;
+  for (int i = 0; i < veces; i++) texto += trozo;
+  return texto;
+}
+
+// Every kind of line the tool cannot read, each case the whole message after
+// the script's name. A word is shown up to its 40th byte, so the cases one
+// byte longer show the cut.
+TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneLineNamingTheLineAndNoFrame) {
+  const std::string cuarenta_nueves(40, '9');
   struct Caso {
     const char* nombre;
     std::string texto;
-    const char* motivo;
+    std::string error;
   };
   const Caso casos[] = {
+      {"an unknown step", "mouse 1 1 0\n\njump 1 2\n",
+       ":3: unknown step 'jump' (expected mouse or key)"},
+      {"too few numbers", "mouse 1 2\n", ":1: mouse takes X Y B [N]"},
+      {"too many numbers", "mouse 1 2 0 1 9\n", ":1: mouse takes X Y B [N]"},
+      {"fifty numbers", "mouse" + repite(" 1", 50) + "\n", ":1: mouse takes X Y B [N]"},
+      {"X past the screen", "mouse 640 2 0\n", ":1: X must be 0..639, not 640"},
+      {"X below it", "mouse -1 2 0\n", ":1: X must be 0..639, not -1"},
+      {"Y past the screen", "mouse 1 480 0\n", ":1: Y must be 0..479, not 480"},
+      {"B past three buttons", "mouse 1 2 8\n", ":1: B must be 0..7, not 8"},
+      {"N zero", "mouse 1 2 0 0\n", ":1: N must be 1 or more, not 0"},
+      {"X a letter", "mouse a 2 0\n", ":1: X is not a whole number: 'a'"},
+      {"Y a fraction", "mouse 1 2.5 0\n", ":1: Y is not a whole number: '2.5'"},
+      {"N past 64 bits", "mouse 1 2 0 99999999999999999999\n",
+       ":1: N is not a whole number: '99999999999999999999'"},
+      {"N of 41 digits", "mouse 1 2 0 " + cuarenta_nueves + "8\n",
+       ":1: N is not a whole number: '" + cuarenta_nueves + "'"},
+      {"a key of two characters", "key ab\n", ":1: key takes one printable character or \\xNN"},
+      {"a key of two words", "key x y\n", ":1: key takes one printable character or \\xNN"},
+      {"a key of 41 characters", "key " + cuarenta_nueves + "8",
+       ":1: key takes one printable character or \\xNN"},
+      {"a step of 41 letters", std::string(40, 'a') + "b",
+       ":1: unknown step '" + std::string(40, 'a') + "' (expected mouse or key)"},
+      {"41 bytes past ASCII as the step", std::string(41, '\xff'),
+       ":1: unknown step '" + repite("\\xff", 40) + "' (expected mouse or key)"},
+      {"a control character", "mouse 1 2\x01 0\n", ":1: the line holds a control character"},
       {"binary bytes with NUL",
        std::string("\x7f"
                    "ELF\x02\x01\x01\x00\x00\x00",
@@ -62,18 +94,13 @@ TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneShortLineAndNoFrame) {
        ":1: the line holds a control character"},
       {"NUL after a good line", std::string("mouse 1 2 0\nmouse 1\0 2 0\n", 25),
        ":2: the line holds a control character"},
-      {"bytes past ASCII as the step", std::string(1'000'000, '\xff'), ":1: unknown step '\\xff"},
-      {"a megabyte word as the step", std::string(1'000'000, 'a'), ":1: unknown step 'aaaa"},
-      {"a megabyte number", "mouse 1 2 0 " + megabyte + "\n", ":1: N is not a whole number"},
-      {"a megabyte of words", palabras, ":1: mouse takes X Y B [N]"},
-      {"a megabyte key", "key " + megabyte, ":1: key takes one printable character"},
   };
   for (const Caso& c : casos) {
     const fs::path guion = escribe(c.texto);
     const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string() + " --png " +
                            (dir_ / "f.png").string());
     EXPECT_EQ(s.estado, 2) << c.nombre;
-    EXPECT_TRUE(una_linea_corta(s.error, guion.string() + c.motivo)) << c.nombre << ": " << s.error;
+    EXPECT_EQ(s.error, guion.string() + c.error + "\n") << c.nombre;
     EXPECT_EQ(ficheros(), (std::set<std::string>{"guion.txt", "stderr"})) << c.nombre;
   }
 }

@@ -1,5 +1,5 @@
-// coloreador-replay as a process: a good script gives the frame, a bad one a
-// one-line error naming the file and line, status 2 and no output file.
+// coloreador-replay as a process: a good script gives the frame, bad usage
+// the usage line and status 2.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,46 +57,16 @@ TEST_F(Replay, EndsOnSalirAndStillWritesTheFrame) {
   EXPECT_TRUE(fs::exists(dir_ / "f.txt"));
 }
 
-TEST_F(Replay, RejectsEachKindOfBadLineWithItsNumber) {
-  struct Caso {
-    const char* linea;
-    const char* motivo;
-  };
-  const Caso casos[] = {
-      {"jump 1 2", "unknown step"},
-      {"mouse 1 2", "mouse takes"},
-      {"mouse 1 2 0 1 9", "mouse takes"},
-      {"mouse 640 2 0", "X must be"},
-      {"mouse -1 2 0", "X must be"},
-      {"mouse 1 480 0", "Y must be"},
-      {"mouse 1 2 8", "B must be"},
-      {"mouse 1 2 0 0", "N must be"},
-      {"mouse a 2 0", "X is not"},
-      {"mouse 1 2.5 0", "Y is not"},
-      {"mouse 1 2 0 99999999999999999999", "N is not"},
-      {"key ab", "key takes"},
-      {"key x y", "key takes"},
-      {"mouse 1 2\x01 0", "control character"},
-  };
-  for (const Caso& c : casos) {
-    const fs::path guion = escribe(std::string("mouse 1 1 0\n\n") + c.linea + "\n");
-    const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string());
-    EXPECT_EQ(s.estado, 2) << c.linea;
-    EXPECT_EQ(s.error.rfind(guion.string() + ":3: ", 0), 0u) << c.linea << " -> " << s.error;
-    EXPECT_NE(s.error.find(c.motivo), std::string::npos) << c.linea << " -> " << s.error;
-    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 1) << c.linea;
-    EXPECT_FALSE(fs::exists(dir_ / "f.txt")) << c.linea;
+// A script the tool cannot read is replay_robust_test.cpp's.
+TEST_F(Replay, RejectsBadUsageWithItsUsageLine) {
+  for (const std::string& argumentos :
+       {std::string(""), escribe("").string() + " --png", escribe("").string() + " --bogus x",
+        escribe("").string() + " " + escribe("").string()}) {
+    const Salida s = corre(argumentos);
+    EXPECT_EQ(s.estado, 2) << argumentos;
+    EXPECT_EQ(s.error, "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE]\n")
+        << argumentos;
   }
-}
-
-TEST_F(Replay, RejectsAMissingScriptAndBadUsage) {
-  Salida s = corre((dir_ / "nada.txt").string() + " --dump " + (dir_ / "f.txt").string());
-  EXPECT_EQ(s.estado, 2);
-  EXPECT_NE(s.error.find("nada.txt"), std::string::npos) << s.error;
-  EXPECT_FALSE(fs::exists(dir_ / "f.txt"));
-  EXPECT_EQ(corre("").estado, 2);
-  EXPECT_EQ(corre(escribe("").string() + " --png").estado, 2);
-  EXPECT_EQ(corre(escribe("").string() + " --bogus x").estado, 2);
 }
 
 }  // namespace

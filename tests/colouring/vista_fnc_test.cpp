@@ -2,13 +2,11 @@
 // absent literals blank, cut off at the screen's edges.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "graph/almacen.h"
-#include "platform/font.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;
@@ -38,19 +36,14 @@ Guion arista(Guion g, int a, int b) {
 }
 
 // Each row as text: '1', '0', or ' ' for a blank cell. A cell holds its
-// digit in cyan and nothing else, so that a digit drawn over it shows.
+// digit in cyan on black and nothing else, so that a digit drawn over it shows.
 void espera_celdas(const std::vector<std::string>& filas) {
   for (std::size_t r = 0; r < filas.size(); r++)
-    for (std::size_t c = 0; c < filas[r].size(); c++) {
-      const int x = 8 * static_cast<int>(c), y = 8 * static_cast<int>(r);
-      int tinta = 0;
-      for (auto fila : platform::font8x8[static_cast<unsigned char>(filas[r][c])])
-        tinta += std::popcount(static_cast<unsigned>(fila));
-      EXPECT_TRUE(harness::texto_dibujado(x, y, std::string(1, filas[r][c]), cian))
+    for (std::size_t c = 0; c < filas[r].size(); c++)
+      EXPECT_EQ(harness::fallo_de_texto(8 * static_cast<int>(c), 8 * static_cast<int>(r),
+                                        std::string(1, filas[r][c]), cian, 0),
+                "")
           << "cell " << r << ", " << c;
-      EXPECT_EQ(harness::pixeles_distintos(x, y, x + 7, y + 7, 0), tinta)
-          << "cell " << r << ", " << c;
-    }
 }
 
 TEST(VistaFnc, ShowsTheTwoClausesOfOneNode) {

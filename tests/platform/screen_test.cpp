@@ -16,6 +16,7 @@
 
 #include "platform/device.h"
 #include "platform/font.h"
+#include "tests/support/harness.h"
 
 namespace {
 
@@ -399,16 +400,7 @@ TEST_F(Screen, TextDrawsOnlyTheGlyphsSetBitsFromItsTopLeftCorner) {
   bar(0, 0, 40, 20);
   setcolor(14);
   outtextxy(3, 2, "Fg");
-  for (int i = 0; i < 2; ++i) {
-    const platform::Glyph& glyph = platform::font8x8["Fg"[i]];
-    for (int row = 0; row < 8; ++row) {
-      for (int column = 0; column < 8; ++column) {
-        const int x = 3 + 8 * i + column, y = 2 + row;
-        const int expected = glyph[row] & (0x80 >> column) ? 14 : 1;
-        EXPECT_EQ(getpixel(x, y), expected) << "(" << x << ", " << y << ")";
-      }
-    }
-  }
+  EXPECT_EQ(harness::fallo_de_texto(3, 2, "Fg", 14, 1), "");
   EXPECT_EQ(picture(2, 1, 10, 10), R"(
 111111111
 1eeeeeee1

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "platform/font.h"
 #include "shell/interfaz.h"
 #include "tests/support/harness.h"
 
@@ -19,19 +18,6 @@ class PantallaPrincipal : public ::testing::Test {
   void SetUp() override { run_ = harness::ejecuta(""); }
   harness::Ejecucion run_;
 };
-
-// What outtextxy must leave: the font's set bits in `tinta`, the rest as it was.
-void espera_texto(int x0, int y0, const std::string& texto, int tinta, int fondo) {
-  for (std::size_t i = 0; i < texto.size(); i++) {
-    const auto& glifo = platform::font8x8[static_cast<unsigned char>(texto[i])];
-    for (int fila = 0; fila < 8; fila++)
-      for (int col = 0; col < 8; col++) {
-        const int x = x0 + 8 * static_cast<int>(i) + col, y = y0 + fila;
-        const int esperado = (glifo[fila] >> (7 - col)) & 1 ? tinta : fondo;
-        ASSERT_EQ(pixel(x, y), esperado) << "'" << texto << "' at (" << x << ", " << y << ")";
-      }
-  }
-}
 
 TEST_F(PantallaPrincipal, LeavesColumnZeroAndTheSeamRowsBlack) {
   for (int y = 0; y < 480; y++) ASSERT_EQ(pixel(0, y), negro) << "y = " << y;
@@ -96,11 +82,15 @@ TEST_F(PantallaPrincipal, RaisedButtonsHaveWhiteTopsDarkBottomsAndGreyFaces) {
 }
 
 TEST_F(PantallaPrincipal, DrawsEveryTextInDarkGreyAtItsPlace) {
-  espera_texto(50, 10, "Sistema Coloreador de Grafos              Velmorandia", gris_oscuro, gris);
-  espera_texto(235, 365, "Opciones del Sistema", gris_oscuro, gris);
+  // The font's set bits in dark grey, the rest of each cell as it was.
+  EXPECT_EQ(harness::fallo_de_texto(50, 10, "Sistema Coloreador de Grafos              Velmorandia",
+                                    gris_oscuro, gris),
+            "");
+  EXPECT_EQ(harness::fallo_de_texto(235, 365, "Opciones del Sistema", gris_oscuro, gris), "");
   for (const Boton* b : {&boton_borrar, &boton_nodo, &boton_arista, &boton_colorea, &boton_refresh,
                          &boton_fnc, &boton_salir})
-    espera_texto(b->etiqueta_x, b->etiqueta_y, b->etiqueta, gris_oscuro, gris);
+    EXPECT_EQ(harness::fallo_de_texto(b->etiqueta_x, b->etiqueta_y, b->etiqueta, gris_oscuro, gris),
+              "");
 }
 
 TEST_F(PantallaPrincipal, ShowsThePointerWhenItIsDone) {

@@ -119,7 +119,10 @@ TEST(Bloqueo, BorrarClearsRaisesItsButtonAndUnlocks) {
   EXPECT_EQ(nnodos, 1) << "unlocked: node mode works";
 }
 
-TEST(Proceso, ColoreaOnAnEmptyGraphLocksAndWritesItsMessageWhiteOnWhite) {
+// The message takes the white that the pressed Colorea button leaves as the
+// drawing colour, over a drawing area just cleared to white: no pixel can tell
+// it from no message, so what is held here is that nothing shows.
+TEST(Proceso, ColoreaOnAnEmptyGraphLocksAndShowsNothing) {
   harness::ejecuta(Guion().boton("Colorea").boton("Nodo").click(100, 100));
   EXPECT_EQ(nnodos, 0) << "locked";
   EXPECT_EQ(harness::pixeles_distintos(1, 27, 639, 348, 15), 0);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "graph/almacen.h"
 #include "platform/font.h"
@@ -100,16 +101,19 @@ int pixeles_distintos(int x0, int y0, int x1, int y1, int color) {
   return n;
 }
 
-bool texto_dibujado(int x0, int y0, const std::string& texto, int tinta) {
+std::string fallo_de_texto(int x0, int y0, const std::string& texto, int tinta, int fondo) {
   for (std::size_t i = 0; i < texto.size(); i++) {
     const auto& glifo = platform::font8x8[static_cast<unsigned char>(texto[i])];
     for (int fila = 0; fila < 8; fila++)
-      for (int col = 0; col < 8; col++)
-        if ((glifo[fila] >> (7 - col)) & 1 &&
-            pixel(x0 + 8 * static_cast<int>(i) + col, y0 + fila) != tinta)
-          return false;
+      for (int col = 0; col < 8; col++) {
+        const int x = x0 + 8 * static_cast<int>(i) + col, y = y0 + fila;
+        const int esperado = (glifo[fila] >> (7 - col)) & 1 ? tinta : fondo;
+        if (esperado != -1 && pixel(x, y) != esperado)
+          return "'" + texto + "' at (" + std::to_string(x) + ", " + std::to_string(y) +
+                 "): " + std::to_string(pixel(x, y)) + ", not " + std::to_string(esperado);
+      }
   }
-  return true;
+  return "";
 }
 
 std::vector<const datos*> nodos() {

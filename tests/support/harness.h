@@ -66,9 +66,15 @@ std::string zona(int x0, int y0, int x1, int y1);
 // How many pixels of the rectangle (corners included) are not `color`.
 int pixeles_distintos(int x0, int y0, int x1, int y1, int color);
 
-// Whether every set pixel of the 8 x 8 glyphs of `texto`, drawn from (x, y),
-// shows `tinta` (the background is not looked at).
-bool texto_dibujado(int x, int y, const std::string& texto, int tinta);
+// Empty when every set pixel of the 8 x 8 glyphs of `texto`, drawn from
+// (x, y), shows `tinta` and, unless `fondo` is -1, every other pixel of their
+// cells shows `fondo`; else the first pixel that does not.
+std::string fallo_de_texto(int x, int y, const std::string& texto, int tinta, int fondo = -1);
+
+// The ink alone: the background is not looked at.
+inline bool texto_dibujado(int x, int y, const std::string& texto, int tinta) {
+  return fallo_de_texto(x, y, texto, tinta).empty();
+}
 
 // The node records, oldest (label 1) first, walked without the shared cursor.
 std::vector<const datos*> nodos();
