@@ -29,9 +29,17 @@
 #include "shell/interfaz.h"
 #include "tests/support/harness.h"
 #include "tests/support/invariantes.h"
+#include "tests/support/uso_al_azar.h"
 #include "tests/support/vigilancia.h"
 
 namespace {
+
+using uso_al_azar::bordes_x;
+using uso_al_azar::bordes_y;
+using uso_al_azar::contorno_x0;
+using uso_al_azar::contorno_x1;
+using uso_al_azar::contorno_y0;
+using uso_al_azar::contorno_y1;
 
 constexpr std::int64_t max_lecturas = 20000;
 
@@ -85,9 +93,12 @@ class Lector {
            std::min<std::int64_t>(cuantas(b), 9));
   }
 
+  template <std::size_t n>
+  static int de(const int (&tabla)[n], int i) {
+    return tabla[i % n];
+  }
+
   void paso() {
-    static const int bordes_x[] = {0, 1, 2, 638, 639};
-    static const int bordes_y[] = {26, 27, 28, 327, 328, 329, 348, 349};
     const int s = byte() % 32, xx = palabra(), yy = palabra(), b = byte();
     if (s < 12) {
       en_boton(*botones[s % 6], xx, yy, b);
@@ -96,10 +107,11 @@ class Lector {
     } else if (s < 25) {
       apunta(2 + xx % 637, 28 + yy % 300, b, cuantas(b));
     } else if (s < 27) {
-      lee(xx & 0x8000 ? bordes_x[xx % 5] : xx % 640, yy & 0x8000 ? bordes_y[yy % 8] : yy % 480,
+      lee(xx & 0x8000 ? de(bordes_x, xx) : xx % 640, yy & 0x8000 ? de(bordes_y, yy) : yy % 480,
           b & 7, cuantas(b));
     } else if (s < 29) {
-      lee(45 + xx % 536, 405 + yy % 41, b & 7, cuantas(b));
+      lee(contorno_x0 + xx % (contorno_x1 - contorno_x0 + 1),
+          contorno_y0 + yy % (contorno_y1 - contorno_y0 + 1), b & 7, cuantas(b));
     } else if (s == 29) {
       guion_.add_key((xx & 0x300) == 0x300 ? (xx & 1 ? 8 : 26) : 0x20 + xx % 95);
     } else {

@@ -16,6 +16,14 @@
 
 namespace uso_al_azar {
 
+// Where a reading tells most, for these streams and the reading fuzzer: on or
+// next to the bounds of the placement region (x 2 to 638, y 28 to 327) and of
+// the drawing area (y 27 to 348), and around the row of buttons' outlines (x
+// 50 to 575, y 410 to 440) with a few pixels to spare.
+inline constexpr int bordes_x[] = {0, 1, 2, 638, 639};
+inline constexpr int bordes_y[] = {26, 27, 28, 327, 328, 329, 348, 349};
+inline constexpr int contorno_x0 = 45, contorno_x1 = 580, contorno_y0 = 405, contorno_y1 = 445;
+
 enum Paso {
   nodo,
   arista,
@@ -57,6 +65,10 @@ class Generador {
  private:
   int entre(int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng_); }
   bool azar(double p) { return std::bernoulli_distribution(p)(rng_); }
+  template <std::size_t n>
+  int de(const int (&tabla)[n]) {
+    return tabla[entre(0, static_cast<int>(n) - 1)];
+  }
 
   void lee(platform::Script& s, int x, int y, int b, long n = 1) const {
     if (!con_salir_ && b == 1 && en_boton(boton_salir, x, y)) b = 0;
@@ -67,9 +79,8 @@ class Generador {
 
   // Mostly inside the placement region, often exactly on or next to its bounds.
   std::pair<int, int> punto_de_dibujo() {
-    static const int xs[] = {0, 1, 2, 638, 639}, ys[] = {26, 27, 28, 327, 328, 329, 348};
-    const int x = azar(0.1) ? xs[entre(0, 4)] : entre(0, 639);
-    const int y = azar(0.1) ? ys[entre(0, 6)] : entre(20, 345);
+    const int x = azar(0.1) ? de(bordes_x) : entre(0, 639);
+    const int y = azar(0.1) ? de(bordes_y) : entre(20, 345);
     return {x, y};
   }
 
@@ -101,8 +112,10 @@ class Generador {
       case salir:
         return pulsa(s, boton_salir);
       case contorno: {  // on a button's outline, or just off it
-        const int x = azar(0.5) ? 50 + 75 * entre(0, 7) + entre(-1, 1) : entre(45, 580);
-        const int y = azar(0.5) ? (azar(0.5) ? 410 : 440) + entre(-1, 1) : entre(405, 445);
+        const int x =
+            azar(0.5) ? 50 + 75 * entre(0, 7) + entre(-1, 1) : entre(contorno_x0, contorno_x1);
+        const int y =
+            azar(0.5) ? (azar(0.5) ? 410 : 440) + entre(-1, 1) : entre(contorno_y0, contorno_y1);
         lee(s, x, y, 1);
         return 1;
       }
