@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 
 struct Familia {
   std::string nombre;

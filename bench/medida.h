@@ -19,7 +19,7 @@
 #include <chrono>
 #include <vector>
 
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 
 using Clausulas = std::vector<std::vector<int>>;
 

@@ -10,7 +10,7 @@
 #include "graph/almacen.h"
 #include "platform/screen.h"
 #include "shell/interfaz.h"
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 
 namespace {
 

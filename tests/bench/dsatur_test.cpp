@@ -10,7 +10,7 @@
 #include <random>
 #include <vector>
 
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 #include "tests/support/harness.h"
 
 using Aristas = std::vector<std::pair<int, int>>;  // node labels, 1-based

@@ -8,7 +8,7 @@
 
 #include "graph/almacen.h"
 #include "tests/colouring/a_mano.h"
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "grafos.h"
+#include "tests/support/grafos.h"
 
 namespace {
 

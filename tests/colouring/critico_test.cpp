@@ -16,7 +16,7 @@
 #include "graph/almacen.h"
 #include "platform/screen.h"
 #include "tests/colouring/a_mano.h"
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;

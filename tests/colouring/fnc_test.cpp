@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "grafos.h"
+#include "tests/support/grafos.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "grafos.h"
+#include "tests/support/grafos.h"
 
 namespace {
 

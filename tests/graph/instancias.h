@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/colouring/grafos.h"
+#include "tests/support/grafos.h"
 
 struct Instancia {
   std::string nombre;  // as the benchmark collections call it
