@@ -46,14 +46,40 @@ std::string write_and_close(std::FILE* file, int fd, const std::string& path,
   return problem;
 }
 
+// A terminal, a pipe or a device cannot be replaced, only written to.
+std::string write_in_place(const std::string& path,
+                           const std::function<std::string(std::FILE*)>& fill) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return reason("cannot write");
+  std::string problem = fill(file);
+  if (std::fclose(file) != 0 && problem.empty()) problem = reason("cannot write");
+  return problem;
+}
+
+// Where the new file goes: a symbolic link stays, and the file it points to
+// is replaced (or made).
+std::filesystem::path resolved(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path target(path);
+  std::error_code error;
+  for (int links = 0; links < 40 && fs::is_symlink(target, error); links++) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
 }  // namespace
 
 std::string write_file_atomically(const std::string& path,
                                   const std::function<std::string(std::FILE*)>& fill) {
   namespace fs = std::filesystem;
   std::error_code error;
-  if (fs::is_directory(path, error)) return "is a directory";
-  const fs::path target(path);
+  const fs::file_status status = fs::status(path, error);
+  if (fs::is_directory(status)) return "is a directory";
+  if (fs::exists(status) && !fs::is_regular_file(status)) return write_in_place(path, fill);
+  const fs::path target = resolved(path);
   const std::string folder =
       target.has_parent_path() ? target.parent_path().string() : std::string(".");
   // Hidden and unique beside the target, so the rename stays on one file system.
@@ -70,8 +96,8 @@ std::string write_file_atomically(const std::string& path,
     ::unlink(name.c_str());
     return problem;
   }
-  std::string problem = write_and_close(file, fd, path, fill);
-  if (problem.empty() && std::rename(name.c_str(), path.c_str()) != 0)
+  std::string problem = write_and_close(file, fd, target, fill);
+  if (problem.empty() && std::rename(name.c_str(), target.c_str()) != 0)
     problem = reason("cannot replace it");
   if (!problem.empty()) {
     ::unlink(name.c_str());

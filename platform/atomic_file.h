@@ -5,7 +5,9 @@
 // temporary file is removed and the target is left as it was.
 //
 // The new file keeps the old one's permissions, or gets the usual ones (0666
-// less the umask) when there was none.
+// less the umask) when there was none. A symbolic link is kept and the file
+// it points to replaced. What is not a plain file (a terminal, a pipe, a
+// device such as /dev/stdout) cannot be replaced and is written to directly.
 #pragma once
 
 #include <cstdio>

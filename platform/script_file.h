@@ -1,5 +1,6 @@
-// Reading a script from a file, with the errors a user is shown: one line
-// naming the file, and for a line it cannot read `FILE:LINE: what is wrong`.
+// Reading a script from a file, or from standard input for `-`, with the
+// errors a user is shown: one line naming the file (platform/text_file.h),
+// and for a line it cannot read `FILE:LINE: what is wrong`.
 #pragma once
 
 #include <string>

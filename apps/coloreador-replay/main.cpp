@@ -1,70 +1,98 @@
-// coloreador-replay SCRIPT [--png FILE] [--dump FILE]
-// Runs the program on a scripted device and writes the frame as it stands when
-// the program ends or the script runs out. Exit 0 on a run, 2 on bad usage or
-// a script it cannot read, 1 when the frame cannot be written.
+// coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] [--col FILE]
+// Runs the program on a scripted device (SCRIPT `-` is standard input) and
+// writes what the run leaves when the program ends or the script runs out:
+// the frame, the drawing as a compact script, its clause matrix or its joined
+// pairs. Each file is written atomically. Exit 0 on a run, 2 on bad usage or a
+// script it cannot read, 1 when an output cannot be written.
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "colouring/exporta.h"
+#include "graph/guion_dibujo.h"
+#include "platform/atomic_file.h"
 #include "platform/frame_file.h"
+#include "platform/script_file.h"
 #include "platform/scripted_device.h"
 #include "shell/proceso.h"
 
 namespace {
 
-struct Options {
-  std::string script, png, dump;
-};
+constexpr const char* usage_line =
+    "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] "
+    "[--col FILE]\n";
+constexpr const char* help_text =
+    "Runs the program on the readings and keys of SCRIPT (- reads standard input)\n"
+    "and writes what the run leaves:\n"
+    "  --png FILE   the last frame as a 640 x 480 PNG\n"
+    "  --dump FILE  the last frame as 480 lines of 640 hex digits (palette indices)\n"
+    "  --save FILE  the drawing as a compact script that draws it from the start\n"
+    "  --cnf FILE   the clause matrix of four-colouring, in DIMACS CNF\n"
+    "  --col FILE   the joined pairs, as a DIMACS graph (p edge)\n"
+    "  --help       print this and exit\n";
 
-int usage() {
-  std::cerr << "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE]\n";
-  return 2;
-}
+enum Output { png, dump, save, cnf, col };
+constexpr const char* output_options[] = {"--png", "--dump", "--save", "--cnf", "--col"};
+
+struct Options {
+  std::string script;
+  std::string outputs[5];  // by Output; empty when not asked for
+};
 
 bool parse_options(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
-    if ((arg == "--png" || arg == "--dump") && i + 1 < argc) {
-      (arg == "--png" ? options.png : options.dump) = argv[++i];
-    } else if (!arg.empty() && arg[0] != '-' && options.script.empty()) {
+    bool taken = false;
+    for (int o = png; o <= col; o++)
+      if (arg == output_options[o] && i + 1 < argc) {
+        options.outputs[o] = argv[++i];
+        taken = true;
+      }
+    if (taken) continue;
+    if ((arg == "-" || arg.empty() || arg[0] != '-') && options.script.empty())
       options.script = arg;
-    } else {
+    else
       return false;
-    }
   }
   return !options.script.empty();
 }
 
-bool read_file(const std::string& path, std::string& text) {
-  // A directory opens and then reads as an empty file would.
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream buffer;
-  buffer << file.rdbuf();
-  text = buffer.str();
-  return !file.bad();
+// What the output holds, once the run has ended.
+std::string write_output(int output, const std::string& path) {
+  const auto& frame = platform::framebuffer();
+  switch (output) {
+    case png:
+      return platform::write_png(frame, path);
+    case dump:
+      return platform::write_dump(frame, path);
+    case save:
+      return platform::write_file_atomically(
+          path, platform::write_script(guion_del_almacen(bloqueado()), encabezado_dibujo));
+    case cnf:
+      return platform::write_file_atomically(path, texto_cnf());
+    default:
+      return platform::write_file_atomically(path, texto_col());
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "--help") {
+    std::fputs(usage_line, stdout);
+    std::fputs(help_text, stdout);
+    return 0;
+  }
   Options options;
-  if (!parse_options(argc, argv, options)) return usage();
-  std::string text;
-  if (!read_file(options.script, text)) {
-    std::cerr << options.script << ": cannot read the script\n";
+  if (!parse_options(argc, argv, options)) {
+    std::fputs(usage_line, stderr);
     return 2;
   }
   platform::Script script;
-  try {
-    script = platform::parse_script(text);
-  } catch (const platform::ScriptError& error) {
-    std::cerr << options.script << ":" << error.line << ": " << error.what() << "\n";
+  if (const std::string problem = platform::read_script_file(options.script, script);
+      !problem.empty()) {
+    std::cerr << problem << "\n";
     return 2;
   }
   platform::ScriptedDevice device(std::move(script));
@@ -73,12 +101,10 @@ int main(int argc, char** argv) {
     coloreador_main();
   } catch (const platform::ScriptEnded&) {
   }
-  const auto& frame = platform::framebuffer();
-  for (const auto& [path, write] : {std::pair{options.png, &platform::write_png},
-                                    std::pair{options.dump, &platform::write_dump}}) {
-    if (path.empty()) continue;
-    if (const std::string problem = write(frame, path); !problem.empty()) {
-      std::cerr << path << ": " << problem << "\n";
+  for (int o = png; o <= col; o++) {
+    if (options.outputs[o].empty()) continue;
+    if (const std::string problem = write_output(o, options.outputs[o]); !problem.empty()) {
+      std::cerr << options.outputs[o] << ": " << problem << "\n";
       return 1;
     }
   }

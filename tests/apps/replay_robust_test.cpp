@@ -107,11 +107,13 @@ TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneLineNamingTheLineAndNoFrame) {
 
 TEST_F(ReplayBadInput, AMissingScriptOrADirectoryIsRefusedAsUnreadable) {
   fs::create_directory(dir_ / "carpeta");
-  for (const fs::path& guion : {dir_ / "nada.txt", dir_ / "carpeta"}) {
+  const std::pair<fs::path, std::string> casos[] = {
+      {dir_ / "nada.txt", ": cannot read it: No such file or directory"},
+      {dir_ / "carpeta", ": is a directory"}};
+  for (const auto& [guion, motivo] : casos) {
     const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string());
     EXPECT_EQ(s.estado, 2) << guion;
-    EXPECT_TRUE(una_linea_corta(s.error, guion.string() + ": cannot read the script"))
-        << guion << ": " << s.error;
+    EXPECT_TRUE(una_linea_corta(s.error, guion.string() + motivo)) << guion << ": " << s.error;
     EXPECT_FALSE(fs::exists(dir_ / "f.txt")) << guion;
   }
 }
@@ -132,11 +134,11 @@ TEST_F(ReplayBadInput, AMillionLinesAreARunToTheirLastLine) {
   EXPECT_FALSE(dump == lee(dir_ / "vacio.txt")) << "the last lines drew nothing";
 }
 
-TEST_F(ReplayBadInput, AFrameItCannotWriteFailsAndLeavesNothingBehind) {
-  fs::create_directory(dir_ / "ocupado");  // a directory where the frame should go
+TEST_F(ReplayBadInput, AnOutputItCannotWriteFailsAndLeavesNothingBehind) {
+  fs::create_directory(dir_ / "ocupado");  // a directory where the output should go
   const fs::path guion = escribe("mouse 10 10 0\n");
   const std::set<std::string> antes = {"guion.txt", "ocupado", "stderr"};
-  for (const std::string opcion : {"--dump", "--png"}) {
+  for (const std::string opcion : {"--dump", "--png", "--save", "--cnf", "--col"}) {
     for (const fs::path& destino : {dir_ / "no-existe" / "f.txt", dir_ / "ocupado"}) {
       const Salida s = corre(guion.string() + " " + opcion + " " + destino.string());
       EXPECT_NE(s.estado, 0) << opcion << " " << destino;

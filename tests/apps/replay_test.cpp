@@ -64,7 +64,9 @@ TEST_F(Replay, RejectsBadUsageWithItsUsageLine) {
         escribe("").string() + " " + escribe("").string()}) {
     const Salida s = corre(argumentos);
     EXPECT_EQ(s.estado, 2) << argumentos;
-    EXPECT_EQ(s.error, "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE]\n")
+    EXPECT_EQ(s.error,
+              "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] "
+              "[--cnf FILE] [--col FILE]\n")
         << argumentos;
   }
 }

@@ -1,9 +1,10 @@
 // The engine's verdict on random graphs against picosat, run as a process on
 // a formula written here straight from the edge list, so that it shares no
 // encoding with the clause matrix.
+#include "tests/support/picosat.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,14 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/ficheros.h"
 #include "tests/support/grafos.h"
 
 namespace {
 
-constexpr int procesos_a_la_vez = 8;
-
-// picosat's exit status: 10 satisfiable, 20 unsatisfiable.
-constexpr int satisfacible = 10, insatisfacible = 20;
+using picosat::insatisfacible;
+using picosat::satisfacible;
 
 void escribe_dimacs(const Grafo& g, const std::filesystem::path& archivo) {
   std::ofstream f(archivo);
@@ -30,26 +30,6 @@ void escribe_dimacs(const Grafo& g, const std::filesystem::path& archivo) {
     for (int k = 1; k <= 4; k++) f << -(4 * a + k) << ' ' << -(4 * b + k) << " 0\n";
 }
 
-int estado_de_salida(FILE* proceso) {
-  char basura[256];
-  while (std::fgets(basura, sizeof basura, proceso) != nullptr) {
-  }
-  const int estado = pclose(proceso);
-  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-}
-
-// Several picosat processes run side by side; returns their exit statuses.
-std::vector<int> veredictos(const std::vector<std::filesystem::path>& archivos) {
-  std::vector<int> v;
-  for (std::size_t desde = 0; desde < archivos.size(); desde += procesos_a_la_vez) {
-    std::vector<FILE*> procesos;
-    for (std::size_t k = desde; k < archivos.size() && k < desde + procesos_a_la_vez; k++)
-      procesos.push_back(popen(("picosat -n '" + archivos[k].string() + "'").c_str(), "r"));
-    for (FILE* p : procesos) v.push_back(p == nullptr ? -1 : estado_de_salida(p));
-  }
-  return v;
-}
-
 // Near the four-colour threshold: about 3.6 pairs per node (107 at 30 nodes),
 // give or take a fifth.
 Grafo cerca_del_umbral(std::mt19937& rng) {
@@ -58,22 +38,19 @@ Grafo cerca_del_umbral(std::mt19937& rng) {
   return aleatorio(n, static_cast<int>(por_nodo * n + 0.5), rng);
 }
 
-class ContraPicosat : public ::testing::Test {
+class ContraPicosat : public ficheros::CarpetaTemporal {
  protected:
   void SetUp() override {
     elimina();
-    char plantilla[] = "/tmp/coloreador-picosat-XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    dir = plantilla;
+    CarpetaTemporal::SetUp();
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
-  std::filesystem::path dir;
 };
 
 TEST_F(ContraPicosat, PicosatIsThere) {
   FILE* p = popen("picosat --version 2>&1", "r");
   ASSERT_NE(p, nullptr);
-  EXPECT_EQ(estado_de_salida(p), 0) << "picosat must be installed (Debian package picosat)";
+  EXPECT_EQ(picosat::estado_de_salida(p), 0)
+      << "picosat must be installed (Debian package picosat)";
 }
 
 // Colours each graph with the engine, checks every colouring and compares
@@ -88,7 +65,7 @@ int compara(const std::filesystem::path& dir, unsigned semilla, int cuantos,
     archivos.push_back(dir / ("g" + std::to_string(k) + ".cnf"));
     escribe_dimacs(grafos.back(), archivos.back());
   }
-  const std::vector<int> esperado = veredictos(archivos);
+  const std::vector<int> esperado = picosat::veredictos(archivos);
   int coloreados = 0;
   for (int k = 0; k < cuantos; k++) {
     SCOPED_TRACE("seed " + std::to_string(semilla) + ", graph " + std::to_string(k) + ": " +

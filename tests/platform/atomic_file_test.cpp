@@ -9,6 +9,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "tests/support/ficheros.h"
 
@@ -16,24 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFile : public ::testing::Test {
+class AtomicFile : public ficheros::CarpetaTemporal {
  protected:
-  void SetUp() override {
-    char plantilla[] = "/tmp/coloreador-atomic-XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    dir = plantilla;
-  }
-  void TearDown() override { fs::remove_all(dir); }
-
-  std::set<std::string> ficheros() const { return ficheros::nombres(dir); }
+  std::set<std::string> en_carpeta() const { return ficheros::nombres(dir); }
   static std::string lee(const fs::path& fichero) { return ficheros::lee(fichero); }
   static mode_t permisos(const fs::path& fichero) {
     struct stat s;
     stat(fichero.c_str(), &s);
     return s.st_mode & 07777;
   }
-
-  fs::path dir;
 };
 
 TEST_F(AtomicFile, WritesANewFileWithTheUsualPermissionsAndNothingElse) {
@@ -43,7 +35,7 @@ TEST_F(AtomicFile, WritesANewFileWithTheUsualPermissionsAndNothingElse) {
   const mode_t mascara = umask(0);
   umask(mascara);
   EXPECT_EQ(permisos(destino), 0666 & ~mascara);
-  EXPECT_EQ(ficheros(), std::set<std::string>{"nuevo.txt"});
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"nuevo.txt"});
 }
 
 TEST_F(AtomicFile, ReplacesAnOldFileAndKeepsItsPermissions) {
@@ -53,7 +45,7 @@ TEST_F(AtomicFile, ReplacesAnOldFileAndKeepsItsPermissions) {
   ASSERT_EQ(platform::write_file_atomically(destino, "new\n"), "");
   EXPECT_EQ(lee(destino), "new\n");
   EXPECT_EQ(permisos(destino), 0640u);
-  EXPECT_EQ(ficheros(), std::set<std::string>{"viejo.txt"});
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"viejo.txt"});
 }
 
 TEST_F(AtomicFile, APathWithoutAFolderIsWrittenInTheWorkingFolder) {
@@ -63,7 +55,35 @@ TEST_F(AtomicFile, APathWithoutAFolderIsWrittenInTheWorkingFolder) {
   fs::current_path(antes);
   EXPECT_EQ(problema, "");
   EXPECT_EQ(lee(dir / "aqui.txt"), "x");
-  EXPECT_EQ(ficheros(), std::set<std::string>{"aqui.txt"});
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"aqui.txt"});
+}
+
+TEST_F(AtomicFile, ReplacesTheFileALinkPointsToAndKeepsTheLink) {
+  fs::create_directory(dir / "real");
+  std::ofstream(dir / "real" / "f.txt") << "old\n";
+  fs::create_symlink("real/f.txt", dir / "enlace");
+  fs::create_symlink(dir / "real" / "nuevo.txt", dir / "colgante");
+  ASSERT_EQ(platform::write_file_atomically(dir / "enlace", "new\n"), "");
+  ASSERT_EQ(platform::write_file_atomically(dir / "colgante", "made\n"), "");
+  EXPECT_TRUE(fs::is_symlink(dir / "enlace"));
+  EXPECT_TRUE(fs::is_symlink(dir / "colgante"));
+  EXPECT_EQ(lee(dir / "real" / "f.txt"), "new\n");
+  EXPECT_EQ(lee(dir / "real" / "nuevo.txt"), "made\n");
+  EXPECT_EQ(ficheros::nombres(dir / "real"), (std::set<std::string>{"f.txt", "nuevo.txt"}));
+}
+
+// Such as /dev/stdout: replacing it would take it from everyone after.
+TEST_F(AtomicFile, WritesIntoAPipeInsteadOfReplacingIt) {
+  const fs::path tubo = dir / "tubo";
+  ASSERT_EQ(mkfifo(tubo.c_str(), 0600), 0);
+  std::string leido;
+  std::thread lector([&] { leido = lee(tubo); });
+  const std::string problema = platform::write_file_atomically(tubo, "through the pipe\n");
+  lector.join();
+  EXPECT_EQ(problema, "");
+  EXPECT_EQ(leido, "through the pipe\n");
+  EXPECT_TRUE(fs::is_fifo(tubo));
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"tubo"});
 }
 
 // A failure half-way through the contents: the old file stays whole.
@@ -78,7 +98,7 @@ TEST_F(AtomicFile, AFailedFillLeavesTheOldFileAndNoTemporaryFile) {
       });
   EXPECT_EQ(problema, "the disk is on fire");
   EXPECT_EQ(lee(destino), "old\n");
-  EXPECT_EQ(ficheros(), std::set<std::string>{"viejo.txt"});
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"viejo.txt"});
 }
 
 TEST_F(AtomicFile, ATargetThatCannotBeWrittenGivesOneLineAndChangesNothing) {
@@ -99,7 +119,7 @@ TEST_F(AtomicFile, ATargetThatCannotBeWrittenGivesOneLineAndChangesNothing) {
   };
   for (const Caso& c : casos) {
     EXPECT_EQ(platform::write_file_atomically(c.destino, "x"), c.problema) << c.destino;
-    EXPECT_EQ(ficheros(), std::set<std::string>{"carpeta"}) << c.destino;
+    EXPECT_EQ(en_carpeta(), std::set<std::string>{"carpeta"}) << c.destino;
     EXPECT_EQ(lee(dir / "carpeta" / "dentro.txt"), "kept\n") << c.destino;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "carpeta"), fs::directory_iterator()), 1)
         << c.destino;

@@ -1,6 +1,9 @@
 // Small file helpers of the tests that look at what a tool left on the disk.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -24,5 +27,17 @@ inline std::set<std::string> nombres(const std::filesystem::path& carpeta) {
     todos.insert(e.path().filename());
   return todos;
 }
+
+// A fixture with a fresh folder of its own, removed with all it holds.
+class CarpetaTemporal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char plantilla[] = "/tmp/coloreador-test-XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla), nullptr);
+    dir = plantilla;
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::filesystem::path dir;
+};
 
 }  // namespace ficheros

@@ -1,0 +1,61 @@
+#include "colouring/exporta.h"
+
+#include <utility>
+#include <vector>
+
+#include "colouring/fnc.h"
+#include "graph/almacen.h"
+
+namespace {
+
+// The joined pairs by label, in the order of the matrix's pair clauses.
+std::vector<std::pair<int, int>> pares_unidos() {
+  ObtenFNC();
+  std::vector<std::pair<int, int>> pares;
+  for (int i = 0; i < nnodos; i++)
+    for (int j = i + 1; j < nnodos; j++)
+      if (matriz_adyacencia[i][j] == 1) pares.push_back({i + 1, j + 1});
+  return pares;
+}
+
+// The pairs as comment lines, a dozen to a line.
+std::string comentario_de_pares(const std::vector<std::pair<int, int>>& pares) {
+  std::string texto;
+  for (std::size_t k = 0; k < pares.size(); k++) {
+    if (k % 12 == 0) texto += k == 0 ? "c joined:" : "\nc        ";
+    texto += " " + std::to_string(pares[k].first) + "-" + std::to_string(pares[k].second);
+  }
+  return pares.empty() ? "" : texto + "\n";
+}
+
+}  // namespace
+
+std::string texto_col() {
+  const auto pares = pares_unidos();
+  std::string texto = "c Joined pairs of a drawing made with Coloreador\n";
+  texto += "p edge " + std::to_string(nnodos) + " " + std::to_string(pares.size()) + "\n";
+  for (const auto& [i, j] : pares)
+    texto += "e " + std::to_string(i) + " " + std::to_string(j) + "\n";
+  return texto;
+}
+
+std::string texto_cnf() {
+  const auto pares = pares_unidos();
+  const int n = nnodos, filas = nclausulas();
+  std::string texto =
+      "c Four-colouring of a drawing made with Coloreador, as its clause matrix.\n"
+      "c Variable v = 4i + k (i = 0, 1, ...; k = 1 to 4): node i + 1 has colour k\n"
+      "c (1 blue, 2 green, 3 cyan, 4 red). One clause per node that it has some\n"
+      "c colour, one per node that it has not all four, then four per joined pair\n"
+      "c that its two nodes have not both colour k.\n";
+  texto += "c " + std::to_string(n) + " nodes, " + std::to_string(pares.size()) + " joined pairs\n";
+  texto += comentario_de_pares(pares);
+  texto += "p cnf " + std::to_string(4 * n) + " " + std::to_string(filas) + "\n";
+  for (int y = 0; y < filas; y++) {
+    por_literal(matriz_FNC[y], 4 * n + 1, [&](int x) {
+      texto += (matriz_FNC[y][x] == 1 ? "" : "-") + std::to_string(x) + " ";
+    });
+    texto += "0\n";
+  }
+  return texto;
+}
