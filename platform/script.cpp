@@ -86,9 +86,15 @@ std::string step_text(const Step& step) {
     return "key " + hex_byte(byte);
   }
   const MouseStep& mouse = std::get<MouseStep>(step);
-  std::string text = "mouse " + std::to_string(mouse.reading.x) + " " +
-                     std::to_string(mouse.reading.y) + " " + std::to_string(mouse.reading.buttons);
-  if (mouse.count != 1) text += " " + std::to_string(mouse.count);
+  std::string text = "mouse";
+  const auto number = [&text](std::int64_t n) {
+    text += ' ';
+    text += std::to_string(n);
+  };
+  number(mouse.reading.x);
+  number(mouse.reading.y);
+  number(mouse.reading.buttons);
+  if (mouse.count != 1) number(mouse.count);
   return text;
 }
 

@@ -1,42 +1,182 @@
-// coloreador: the program in a real window. Salir ends it with status 0, and
-// so does closing the window; graphics that cannot start end it with status 1.
-// --help and --version print and exit 0; any other argument is a usage error,
-// status 2.
+// coloreador [FILE] [--record RECORDING]: the program in a real window.
+// Salir ends it with status 0, and so does closing the window; graphics that
+// cannot start end it with status 1. With FILE, the drawing kept there is
+// played first and saved after every change; with --record, the session is
+// written down as a replay script. A problem with either file found before
+// the window opens is one line on standard error and status 2, with the files
+// left as they were; one met on the way out is status 1.
 #include <cstdio>
-#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "apps/coloreador/drawing_file.h"
+#include "graph/almacen.h"
+#include "platform/mouse.h"
+#include "platform/observed_device.h"
+#include "platform/player_device.h"
+#include "platform/recorder.h"
+#include "platform/screen.h"
+#include "platform/script_file.h"
 #include "platform/sdl_device.h"
 #include "shell/proceso.h"
 
 namespace {
 
 constexpr const char* usage_text =
-    "usage: coloreador [--help | --version]\n"
+    "usage: coloreador [FILE] [--record RECORDING]\n"
+    "       coloreador --help | --version\n"
     "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
     "where four do not suffice, the part that needs five is drawn in red.\n"
-    "  --help     print this and exit\n"
-    "  --version  print the version and exit\n";
+    "  FILE                 open the drawing kept in FILE, or start one there; it is\n"
+    "                       saved after every change\n"
+    "  --record RECORDING   write the whole session to RECORDING, a new file, as a\n"
+    "                       script coloreador-replay plays\n"
+    "  --help               print this and exit\n"
+    "  --version            print the version and exit\n"
+    "Keys: Backspace or Ctrl+Z takes back the newest node or edge; in the clause\n"
+    "view any key goes back to the drawing.\n";
+
+struct Options {
+  std::string drawing;  // FILE, or empty
+  std::string record;   // RECORDING, or empty
+};
+
+enum class Request { run, help, version, bad };
+
+Request parse_options(int argc, char** argv, Options& options) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") return Request::help;
+  if (argc == 2 && std::string_view(argv[1]) == "--version") return Request::version;
+  for (int i = 1; i < argc; i++) {
+    const std::string arg = argv[i];
+    if (arg == "--record" && i + 1 < argc && options.record.empty())
+      options.record = argv[++i];
+    else if (!arg.empty() && arg[0] != '-' && options.drawing.empty())
+      options.drawing = arg;
+    else
+      return Request::bad;
+  }
+  return Request::run;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  std::error_code error;
+  return std::filesystem::weakly_canonical(a, error) == std::filesystem::weakly_canonical(b, error);
+}
+
+// What keeps the run from starting, as one line, or "". Fills `drawing` with
+// the script FILE holds.
+std::string check_files(const Options& options, platform::Script& drawing) {
+  std::error_code error;
+  if (!options.drawing.empty()) {
+    if (std::filesystem::exists(options.drawing, error) || error) {
+      if (std::string problem = platform::read_script_file(options.drawing, drawing);
+          !problem.empty())
+        return problem;
+    }
+    if (std::string problem = app::write_problem(options.drawing); !problem.empty()) return problem;
+  }
+  if (!options.record.empty()) {
+    if (std::filesystem::symlink_status(options.record, error).type() !=
+        std::filesystem::file_type::not_found)
+      return options.record + ": already there; --record writes a new file";
+    if (!options.drawing.empty() && same_file(options.drawing, options.record))
+      return options.record + ": the drawing's own file; record to another one";
+    if (std::string problem = app::write_problem(options.record); !problem.empty()) return problem;
+  }
+  return "";
+}
+
+// Back to the state the program starts in, the window aside.
+void start_afresh() {
+  elimina();
+  platform::reset_screen();
+  platform::reset_mouse_driver();
+}
+
+// Plays `drawing`, then hands over to the window. A Salir pressed in the
+// drawing ends the playing, not the program: the drawing is played again up to
+// that press, and the user carries on from there.
+void run_session(platform::Script drawing, platform::Recorder* recorder, app::DrawingSaver* saver) {
+  platform::SdlDevice window;
+  for (;;) {
+    platform::PlayerDevice player(drawing, window);
+    platform::ObservedDevice device(player);
+    bool live = false;
+    const auto at_hand_over = [&] {
+      if (live || !player.handed_over()) return;
+      live = true;
+      if (recorder != nullptr) recorder->let_go();
+      if (saver != nullptr) saver->start();
+    };
+    if (recorder != nullptr) recorder->hold();
+    device.observe_readings([&](const platform::MouseReading& reading) {
+      at_hand_over();
+      if (recorder != nullptr) recorder->reading(reading);
+      if (saver != nullptr) saver->check();
+    });
+    device.observe_keys([&](int key) {
+      at_hand_over();
+      if (recorder != nullptr) recorder->key(key);
+    });
+    device.observe_pauses([&](int) {
+      if (saver != nullptr) saver->check();
+    });
+    platform::use_device(&device);
+    try {
+      coloreador_main();
+    } catch (const platform::WindowClosed&) {
+      return;
+    }
+    if (player.handed_over()) return;
+    drawing = platform::before_reading(drawing, player.readings_played() - 1);
+    if (recorder != nullptr) recorder->discard_held();
+    start_afresh();
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(usage_text, stdout);
-    return 0;
+  Options options;
+  switch (parse_options(argc, argv, options)) {
+    case Request::help:
+      std::fputs(usage_text, stdout);
+      return 0;
+    case Request::version:
+      std::puts("coloreador " COLOREADOR_VERSION);
+      return 0;
+    case Request::bad:
+      std::fputs(usage_text, stderr);
+      return 2;
+    case Request::run:
+      break;
   }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("coloreador " COLOREADOR_VERSION);
-    return 0;
-  }
-  if (argc > 1) {
-    std::fputs(usage_text, stderr);
+  platform::Script drawing;
+  if (const std::string problem = check_files(options, drawing); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
-  platform::SdlDevice device;
-  platform::use_device(&device);
-  try {
-    coloreador_main();
-  } catch (const platform::WindowClosed&) {
+  std::optional<platform::Recorder> recorder;
+  if (!options.record.empty()) recorder.emplace(options.record);
+  std::optional<app::DrawingSaver> saver;
+  if (!options.drawing.empty()) saver.emplace(options.drawing);
+  run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
+
+  // Whatever way the session ended, this is where the files are brought up to date.
+  int status = 0;
+  if (saver) {
+    if (const std::string problem = saver->finish(); !problem.empty()) {
+      std::fprintf(stderr, "%s: %s\n", options.drawing.c_str(), problem.c_str());
+      status = 1;
+    }
   }
-  return 0;
+  if (recorder) {
+    if (const std::string problem = recorder->finish(); !problem.empty()) {
+      std::fprintf(stderr, "%s: %s\n", options.record.c_str(), problem.c_str());
+      status = 1;
+    }
+  }
+  return status;
 }

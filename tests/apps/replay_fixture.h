@@ -1,4 +1,5 @@
-// coloreador-replay run as a process, in a scratch directory of the test's own.
+// coloreador-replay (or the window program) run as a process, in a scratch
+// directory of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -38,9 +39,11 @@ class Herramienta : public ::testing::Test {
     return guion;
   }
 
-  Salida corre(const std::string& argumentos) {
-    const std::string orden = std::string(REPLAY_TOOL) + " " + argumentos + " 2> " +
-                              (dir_ / "stderr").string();
+  Salida corre(const std::string& argumentos) { return corre_programa(REPLAY_TOOL, argumentos); }
+
+  // `programa` may start with a command that runs it, such as setpriv.
+  Salida corre_programa(const std::string& programa, const std::string& argumentos) {
+    const std::string orden = programa + " " + argumentos + " 2> " + (dir_ / "stderr").string();
     const int estado = std::system(orden.c_str());
     return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, lee(dir_ / "stderr")};
   }

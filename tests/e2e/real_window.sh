@@ -92,14 +92,15 @@ wait_for_window_size() {
   fail "the window is $(window_size), not $want"
 }
 
-# Starts the program and an empty replay script for the scenario.
+# Starts the program, with the arguments after the scenario's name, and an
+# empty replay script for the scenario.
 start_program() {
   scenario=$1
   script="$work/$scenario.script"
   : > "$script"
   step=0
   pointer=
-  "$bin_dir/coloreador" > "$work/app.out" 2> "$work/app.err" &
+  "$bin_dir/coloreador" "${@:2}" > "$work/app.out" 2> "$work/app.err" &
   app_pid=$!
   window=$(timeout 10 bash -c "until xdotool search --all --onlyvisible --pid $app_pid \
     --name '^Coloreador\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
@@ -167,9 +168,11 @@ expect_exit() {
 }
 
 # Button hit areas: somewhere strictly inside each outline.
+borrar=(87 425)
 nodo=(162 425)
 arista=(237 425)
 colorea=(312 425)
+refresh=(387 425)
 fnc=(462 425)
 salir=(537 425)
 
@@ -238,9 +241,183 @@ scenario_close_the_window() {
   expect_exit 0
 }
 
+# The last picture the window showed must be the frame its recording replays to.
+expect_recording_replays_to_last_frame() {
+  local recording=$1 name="$scenario.$step"
+  timeout 30 "$bin_dir/coloreador-replay" "$recording" --dump "$work/$scenario.recorded.dump" ||
+    fail "$scenario: the recording does not replay: $(head -c 300 "$recording")"
+  python3 "$helper" compare "$work/$name.xwd" "$work/$scenario.recorded.dump" "$scale" "$left" \
+    "$top" "$work/$scenario.recorded.diff.ppm" > "$work/$scenario.recorded.diff.txt" || {
+    cat "$work/$scenario.recorded.diff.txt" >&2
+    fail "$scenario: the recording replays to another frame than the window showed last"
+  }
+}
+
+# A drawing file must hold a drawing that Refresh shows as it shows the drawing
+# the clicks of `script` leave (played with the drawing modes left).
+expect_drawing_file_holds() {
+  local file=$1 clicks=$2 label=$3
+  head -n 1 "$file" | grep -q '^# Coloreador drawing' || fail "$label: $file has no heading"
+  printf 'mouse %d %d 1\nmouse %d %d 0\n' "${refresh[@]}" "${refresh[@]}" > "$work/refresh.script"
+  cat "$file" "$work/refresh.script" > "$work/$label.saved.script"
+  cat "$clicks" "$work/refresh.script" > "$work/$label.clicked.script"
+  "$bin_dir/coloreador-replay" "$work/$label.saved.script" --dump "$work/$label.saved.dump" ||
+    fail "$label: $file does not replay"
+  "$bin_dir/coloreador-replay" "$work/$label.clicked.script" --dump "$work/$label.clicked.dump"
+  # The drawing area, rows 27 to 348: the buttons' outlines show which was drawn last.
+  cmp -s <(sed -n 28,349p "$work/$label.saved.dump") <(sed -n 28,349p "$work/$label.clicked.dump") ||
+    fail "$label: $file does not hold the drawing of $clicks"
+}
+
+# Nodes, edges, the clause view and its key, a step taken back with each key,
+# Colorea, Borrar and a new start, all recorded; the recording then replays to
+# the window's last picture.
+scenario_record_a_session() {
+  start_program grabar --record "$work/grabacion.txt"
+  local nodes=("150 100" "350 120" "250 250" "480 230")
+  click "${nodo[@]}"
+  for point in "${nodes[@]}"; do click $point; done
+  click "${nodo[@]}"
+  for edge in "0 1" "1 2" "2 3"; do
+    read -r from to <<< "$edge"
+    click "${arista[@]}"
+    click ${nodes[$from]}
+    click ${nodes[$to]}
+  done
+  click "${fnc[@]}"
+  expect_frame
+  key q q
+  key BackSpace '\x08'
+  expect_frame
+  click "${colorea[@]}"
+  expect_frame
+  click "${borrar[@]}"
+  click "${nodo[@]}"
+  click 200 200
+  click 300 100
+  key ctrl+z '\x1a'
+  click 400 150
+  click "${nodo[@]}"
+  click "${arista[@]}"
+  click 201 201
+  expect_frame
+  key BackSpace '\x08'
+  click 203 199
+  click 401 151
+  expect_frame
+  python3 "$helper" close "$window" || fail "grabar: could not ask the window to close"
+  expect_exit 0
+  expect_recording_replays_to_last_frame "$work/grabacion.txt"
+}
+
+# A new drawing file, made at the first change and rewritten at each; the
+# program killed with SIGKILL, once when the window has caught up and once in
+# the middle of a burst of clicks: the file holds a whole drawing each time.
+scenario_killed_while_drawing() {
+  mkdir -p "$work/matar"
+  local file="$work/matar/dibujo.txt"
+  start_program matar "$file"
+  sleep 0.3
+  [ -e "$file" ] && fail "matar: the file was made before any change"
+  local nodes=("120 90" "300 70" "480 120" "210 240" "420 280")
+  click "${nodo[@]}"
+  for point in "${nodes[@]}"; do click $point; done
+  click "${nodo[@]}"
+  click "${arista[@]}"
+  click 121 91
+  click 299 71
+  expect_frame
+  kill -KILL "$app_pid"
+  wait "$app_pid" 2> /dev/null || true
+  app_pid=
+  expect_drawing_file_holds "$file" "$script" matar
+
+  # Again on that file, killed at once after clicks sent back to back.
+  start_program matar-rafaga "$file"
+  cp "$file" "$script"
+  expect_frame
+  click "${nodo[@]}"
+  local burst=("500 300" "560 200" "600 60" "60 300" "40 40" "330 310")
+  for point in "${burst[@]}"; do click $point; done
+  sleep 0.25
+  kill -KILL "$app_pid"
+  wait "$app_pid" 2> /dev/null || true
+  app_pid=
+  # Some first k of the burst's nodes reached the file, k from 0 to all.
+  local k prefix="$work/matar-prefijo.script" held=
+  for k in $(seq 0 ${#burst[@]}); do
+    cp "$work/matar.script" "$prefix"
+    printf 'mouse %d %d 1\nmouse %d %d 0\n' "${nodo[@]}" "${nodo[@]}" >> "$prefix"
+    for point in "${burst[@]:0:$k}"; do
+      read -r x y <<< "$point"
+      printf 'mouse %d %d 1\nmouse %d %d 0\n' "$x" "$y" "$x" "$y" >> "$prefix"
+    done
+    printf 'mouse %d %d 1\nmouse %d %d 0\n' "${nodo[@]}" "${nodo[@]}" >> "$prefix"
+    if (expect_drawing_file_holds "$file" "$prefix" "matar-$k") 2> /dev/null; then
+      held=$k
+      break
+    fi
+  done
+  [ -n "$held" ] || fail "matar-rafaga: the file holds none of the drawings the burst went through"
+  echo "killed in a burst: the file held the drawing after $held of ${#burst[@]} nodes" >&2
+}
+
+# An existing drawing opened: played at once, then carried on; Salir leaves it
+# rewritten as a compact drawing and nothing else in its folder.
+scenario_open_and_carry_on() {
+  mkdir -p "$work/abrir"
+  local file="$work/abrir/dibujo.txt"
+  cp "$here/../../docs/pantalla.txt" "$file"
+  start_program abrir "$file"
+  cp "$file" "$script"
+  expect_frame
+  cmp -s "$file" "$here/../../docs/pantalla.txt" || fail "abrir: the file changed with no change"
+  click "${nodo[@]}"
+  click 560 300
+  click "${nodo[@]}"
+  key BackSpace '\x08'
+  key BackSpace '\x08'
+  expect_frame
+  click "${salir[@]}"
+  expect_exit 0
+  expect_drawing_file_holds "$file" "$script" abrir
+  [ "$(ls -A "$work/abrir")" = dibujo.txt ] || fail "abrir: left behind: $(ls -A "$work/abrir")"
+}
+
+# A Salir pressed in the file ends the playing, not the program: what follows it
+# in the file is not played, and the user carries on, recorded.
+scenario_salir_in_the_file() {
+  local file="$work/salir.txt"
+  printf 'mouse %d %d 1\nmouse %d %d 0\n' "${nodo[@]}" "${nodo[@]}" > "$file"
+  printf 'mouse %d %d 1\nmouse %d %d 0\n' 100 100 100 100 200 150 200 150 >> "$file"
+  printf 'mouse %d %d 1\nmouse %d %d 0\n' "${nodo[@]}" "${nodo[@]}" "${colorea[@]}" \
+    "${colorea[@]}" >> "$file"
+  cp "$file" "$work/salir.before"
+  printf 'mouse %d %d 1\nmouse %d %d 0\n' "${salir[@]}" "${salir[@]}" "${borrar[@]}" \
+    "${borrar[@]}" >> "$file"
+  start_program salir "$file" --record "$work/salir-grabacion.txt"
+  cp "$work/salir.before" "$script"
+  expect_frame
+  click "${nodo[@]}"
+  click 300 300
+  expect_frame
+  click "${borrar[@]}"
+  click "${nodo[@]}"
+  click 300 300
+  click "${nodo[@]}"
+  expect_frame
+  python3 "$helper" close "$window" || fail "salir: could not ask the window to close"
+  expect_exit 0
+  expect_recording_replays_to_last_frame "$work/salir-grabacion.txt"
+}
+
 start_desktop
 scenario_nodes_and_resize
 scenario_colour_a_graph
 scenario_clause_view_and_key
 scenario_close_the_window
+scenario_record_a_session
+scenario_killed_while_drawing
+scenario_open_and_carry_on
+scenario_salir_in_the_file
 echo "real window: every scenario passed"

@@ -1,0 +1,171 @@
+// coloreador's command line, run as a process with no display: every problem
+// with the drawing file or the recording is found before the window would
+// open, told in one line naming the file, status 2, and the files are left
+// byte for byte as they were. Past the checks the program would open its
+// window, which without a display ends with status 1: a status 2 shows the
+// checks stopped it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/apps/replay_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using replay::Salida;
+
+class Coloreador : public replay::Herramienta {
+ protected:
+  void SetUp() override {
+    Herramienta::SetUp();
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
+
+  // Permissions mean nothing to root: then the program runs as nobody.
+  Salida corre_sin_privilegios(const std::string& argumentos) {
+    const std::string programa = ::getuid() == 0 ? std::string(
+                                                       "setpriv --reuid=nobody --regid=nogroup "
+                                                       "--clear-groups ") +
+                                                       WINDOW_TOOL
+                                                 : std::string(WINDOW_TOOL);
+    return corre_programa(programa, argumentos);
+  }
+
+  static void crea(const fs::path& fichero, const std::string& texto, fs::perms permisos) {
+    std::ofstream(fichero, std::ios::binary) << texto;
+    fs::permissions(fichero, permisos);
+  }
+};
+
+// One line, naming the file first.
+::testing::AssertionResult una_linea_sobre(const std::string& error, const std::string& fichero) {
+  if (error.rfind(fichero + ":", 0) != 0)
+    return ::testing::AssertionFailure() << "does not start with " << fichero << ": " << error;
+  if (std::count(error.begin(), error.end(), '\n') != 1 || error.back() != '\n')
+    return ::testing::AssertionFailure() << "not one line: " << error;
+  return ::testing::AssertionSuccess();
+}
+
+constexpr const char* un_nodo = "mouse 162 425 1\nmouse 162 425 0\nmouse 100 100 1\n";
+constexpr fs::perms lectura =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms lectura_escritura = lectura | fs::perms::owner_write;
+
+TEST_F(Coloreador, EachProblemWithTheFilesStopsItBeforeTheWindowAndLeavesThemAsTheyWere) {
+  const fs::path solo_lectura = dir_ / "solo-lectura", abierta = dir_ / "abierta";
+  fs::create_directories(solo_lectura);
+  fs::create_directories(abierta);
+  fs::permissions(abierta, fs::perms::all);
+  const fs::perms todos_escriben =
+      lectura_escritura | fs::perms::group_write | fs::perms::others_write;
+  crea(dir_ / "malo.txt", "mouse 1 1 0\nmouse 700 1 0\n", lectura_escritura);
+  crea(dir_ / "oculto.txt", un_nodo, fs::perms::none);
+  crea(solo_lectura / "dibujo.txt", un_nodo, todos_escriben);
+  fs::permissions(solo_lectura,
+                  lectura | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  crea(abierta / "protegido.txt", un_nodo, lectura);
+  crea(abierta / "ya.txt", "mine\n", todos_escriben);
+  crea(abierta / "bueno.txt", un_nodo, todos_escriben);
+  fs::create_directories(dir_ / "carpeta");
+
+  struct Caso {
+    const char* que;
+    std::string argumentos;
+    std::string fichero;  // the one the line names
+    const char* motivo;
+  };
+  const std::string d = dir_.string();
+  const Caso casos[] = {
+      {"a directory", d + "/carpeta", d + "/carpeta", "is a directory"},
+      {"not a script", d + "/malo.txt", d + "/malo.txt:2", "X must be"},
+      {"cannot be read", d + "/oculto.txt", d + "/oculto.txt", "cannot read it"},
+      {"a folder it cannot write in", solo_lectura.string() + "/dibujo.txt",
+       solo_lectura.string() + "/dibujo.txt", "cannot write in the folder"},
+      {"a new file in that folder", solo_lectura.string() + "/nuevo.txt",
+       solo_lectura.string() + "/nuevo.txt", "cannot write in the folder"},
+      {"a folder that is not there", d + "/no/hay/dibujo.txt", d + "/no/hay/dibujo.txt",
+       "cannot write in the folder"},
+      {"a file it may not replace", abierta.string() + "/protegido.txt",
+       abierta.string() + "/protegido.txt", "cannot be replaced"},
+      {"a recording over a file", "--record " + abierta.string() + "/ya.txt",
+       abierta.string() + "/ya.txt", "already there"},
+      {"a recording over the drawing",
+       abierta.string() + "/bueno.txt --record " + abierta.string() + "/./bueno.txt",
+       abierta.string() + "/./bueno.txt", "already there"},
+      {"a recording where it cannot write", "--record " + solo_lectura.string() + "/s.txt",
+       solo_lectura.string() + "/s.txt", "cannot write in the folder"},
+      {"a good drawing, a bad recording",
+       abierta.string() + "/bueno.txt --record " + d + "/no/s.txt", d + "/no/s.txt",
+       "cannot write in the folder"},
+  };
+  const auto estado_de = [&] {
+    std::string todo;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) {
+      todo += e.path().string() + "\n";
+      if (e.is_regular_file() && e.path().filename() != "stderr")
+        todo += ficheros::lee(e.path()) + "\n";
+    }
+    return todo;
+  };
+  for (const Caso& c : casos) {
+    const std::string antes = estado_de();
+    const Salida s = corre_sin_privilegios(c.argumentos);
+    EXPECT_EQ(s.estado, 2) << c.que << ": " << s.error;
+    EXPECT_TRUE(una_linea_sobre(s.error, c.fichero)) << c.que;
+    EXPECT_NE(s.error.find(c.motivo), std::string::npos) << c.que << ": " << s.error;
+    fs::remove(dir_ / "stderr");
+    EXPECT_EQ(estado_de(), antes) << c.que << ": a file changed, or one was left behind";
+  }
+  fs::permissions(solo_lectura, fs::perms::all);
+}
+
+TEST_F(Coloreador, ARecordingInTheDrawingsOwnFileIsRefusedWhileTheFileIsNew) {
+  const fs::path dibujo = dir_ / "nuevo.txt";
+  const Salida s = corre_programa(
+      WINDOW_TOOL, dibujo.string() + " --record " + (dir_ / "." / "nuevo.txt").string());
+  EXPECT_EQ(s.estado, 2) << s.error;
+  EXPECT_NE(s.error.find("the drawing's own file"), std::string::npos) << s.error;
+  EXPECT_FALSE(fs::exists(dibujo));
+}
+
+TEST_F(Coloreador, PastTheChecksItWouldOpenTheWindow) {
+  const Salida s = corre_programa(WINDOW_TOOL, (dir_ / "nuevo.txt").string() + " --record " +
+                                                   (dir_ / "sesion.txt").string() + " > " +
+                                                   (dir_ / "stdout").string());
+  EXPECT_EQ(s.estado, 1) << s.error;
+  EXPECT_NE(lee(dir_ / "stdout").find("Graphics System Error"), std::string::npos);
+  EXPECT_EQ(ficheros(), (std::set<std::string>{"stderr", "stdout"}))
+      << "nothing made before a change";
+}
+
+TEST_F(Coloreador, HelpVersionAndUsage) {
+  const std::string salida = (dir_ / "stdout").string();
+  Salida s = corre_programa(WINDOW_TOOL, "--help > " + salida);
+  EXPECT_EQ(s.estado, 0);
+  const std::string ayuda = lee(salida);
+  for (const char* linea : {"coloreador [FILE] [--record RECORDING]", "--record RECORDING",
+                            "--version", "Backspace or Ctrl+Z"})
+    EXPECT_NE(ayuda.find(linea), std::string::npos) << linea;
+  s = corre_programa(WINDOW_TOOL, "--version > " + salida);
+  EXPECT_EQ(s.estado, 0);
+  EXPECT_EQ(lee(salida).rfind("coloreador ", 0), 0u);
+  for (const char* malo :
+       {"--bogus", "-x", "--record", "a.txt b.txt", "--help x", "--record a.txt --record b.txt"}) {
+    s = corre_programa(WINDOW_TOOL, std::string(malo) + " > " + salida);
+    EXPECT_EQ(s.estado, 2) << malo;
+    EXPECT_EQ(s.error.rfind("usage: coloreador", 0), 0u) << malo << ": " << s.error;
+    EXPECT_EQ(lee(salida), "") << malo;
+  }
+}
+
+}  // namespace
