@@ -35,3 +35,14 @@ void encuentra_adyacencia(int x1, int y1, int x2, int y2) {
   else
     matriz_adyacencia[nodo2][nodo1] = 1;
 }
+
+Adyacencia adyacencia_dibujada() {
+  Adyacencia unidos{};
+  for (int i = 0; i < nnodos; i++)
+    for (int j = i + 1; j < nnodos; j++)
+      if (matriz_adyacencia[i][j] == 1) {
+        unidos[i] |= std::uint32_t{1} << j;
+        unidos[j] |= std::uint32_t{1} << i;
+      }
+  return unidos;
+}

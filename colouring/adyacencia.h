@@ -2,9 +2,17 @@
 // each end goes to the most recently placed node whose centre lies within 39
 // pixels of it on both axes. A pair is recorded, in the upper triangle of
 // matriz_adyacencia, only when both ends found nodes and the two differ.
+//
+// The searches read the pairs as one bit set per node (Adyacencia).
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "graph/almacen.h"
+
+// Bit j of row i is set when nodes i and j are joined, and then bit i of row j.
+using Adyacencia = std::array<std::uint32_t, max_nodos>;
 
 // The end of an edge that is near no node.
 constexpr std::int16_t ningun_nodo = -1;
@@ -14,3 +22,6 @@ int esta_cerca(int x1, int y1, int x2, int y2);
 // The node index an end point at (x, y) goes to, or ningun_nodo.
 std::int16_t nodo_cerca(int x, int y);
 void encuentra_adyacencia(int x1, int y1, int x2, int y2);
+
+// The pairs of matriz_adyacencia among the first nnodos nodes.
+Adyacencia adyacencia_dibujada();

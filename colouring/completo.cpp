@@ -3,13 +3,20 @@
 // most joined nodes, and the model read back as colours.
 #include "colouring/completo.h"
 
+#include <algorithm>
 #include <bit>
 #include <cassert>
 #include <vector>
 
 #include "colouring/busqueda.h"
+#include "colouring/comprobador.h"
+#include "colouring/saturacion.h"
 
 namespace {
+
+// Splits the search by saturation may make before the clause search takes
+// over. On the benchmark's families the worst needs a few hundred.
+constexpr int max_partes = 5000;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4).
 constexpr int variable_de(int nodo, int color) {
@@ -56,28 +63,14 @@ void rompe_simetria(Formula& f, const Adyacencia& unidos, int n) {
   }
 }
 
-}  // namespace
-
-Adyacencia adyacencia_dibujada() {
-  Adyacencia unidos{};
-  for (int i = 0; i < nnodos; i++)
-    for (int j = i + 1; j < nnodos; j++)
-      if (matriz_adyacencia[i][j] == 1) {
-        unidos[i] |= std::uint32_t{1} << j;
-        unidos[j] |= std::uint32_t{1} << i;
-      }
-  return unidos;
-}
-
 // The clauses of the clause matrix, in its row order: some colour and not
-// all four per node, then "not both colour k" per joined pair.
-bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
-  assert(n >= 0 && n <= max_nodos);
+// all four per node, then "not both colour k" per joined pair; with room for
+// `de_mas` clauses of up to n literals.
+Formula clausulas_de(int n, const Adyacencia& unidos, int de_mas) {
   int pares = 0;
   for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
   pares /= 2;
-  // Beside the matrix's clauses, up to four facts or n clauses of up to n literals.
-  Formula f(4 * n, 2 * n + 4 * pares + n, 8 * n + 8 * pares + n * (n + 1) / 2 + 4);
+  Formula f(4 * n, 2 * n + 4 * pares + de_mas, 8 * n + 8 * pares + de_mas * n);
   for (Literal (*signo)(int) : {positivo, negativo})
     for (int i = 0; i < n; i++)
       f.agrega({signo(variable_de(i, 1)), signo(variable_de(i, 2)), signo(variable_de(i, 3)),
@@ -87,6 +80,13 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
       if (unidos[i] >> j & 1)
         for (int k = 1; k <= 4; k++)
           f.agrega({negativo(variable_de(i, k)), negativo(variable_de(j, k))});
+  return f;
+}
+
+}  // namespace
+
+bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores) {
+  Formula f = clausulas_de(n, unidos, n + 4);
   rompe_simetria(f, unidos, n);
   // Until conflicts say otherwise, the most joined nodes are decided first, as
   // one colours a map by hand; a small start, soon outweighed by the bumps.
@@ -101,6 +101,76 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
     colores[i] = static_cast<std::int16_t>(color);
   }
   return true;
+}
+
+#ifndef NDEBUG
+namespace {
+
+bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colores) {
+  for (int i = 0; i < n; i++) {
+    if (colores[i] < 1 || colores[i] > 4) return false;
+    for (int j = 0; j < n; j++)
+      if ((unidos[i] >> j & 1) && colores[i] == colores[j]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+#endif
+
+// Splits on the at-least-one clauses (clause i for node i), with the
+// renamings of colours.
+bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<PasoArbol>& arbol) {
+  std::vector<PasoRefutacion> pasos;
+  for (const PasoArbol& p : arbol) {
+    switch (p.tipo) {
+      case PasoArbol::Tipo::parte:
+        pasos.push_back({PasoRefutacion::Tipo::parte, p.nodo});
+        break;
+      case PasoArbol::Tipo::prueba:
+        pasos.push_back({PasoRefutacion::Tipo::prueba, positivo(variable_de(p.nodo, p.color))});
+        break;
+      case PasoArbol::Tipo::fin:
+        pasos.push_back({PasoRefutacion::Tipo::fin, 0});
+        break;
+    }
+  }
+  std::vector<Renombre> cambios;
+  for (int a = 1; a <= 4; a++)
+    for (int b = a + 1; b <= 4; b++) {
+      Renombre r(4 * n);
+      for (int i = 0; i < n; i++)
+        for (int k = 1; k <= 4; k++)
+          r[variable_de(i, k)] = variable_de(i, k == a ? b : k == b ? a : k);
+      cambios.push_back(r);
+    }
+  return Comprobador(clausulas_de(n, unidos, 0)).refuta(pasos, cambios);
+}
+
+bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
+  assert(n >= 0 && n <= max_nodos);
+  std::int16_t propios[max_nodos];
+  std::vector<PasoArbol> arbol;
+#ifdef NDEBUG
+  std::vector<PasoArbol>* const anota = nullptr;
+#else
+  std::vector<PasoArbol>* const anota = &arbol;
+#endif
+  bool coloreable = false;
+  switch (colorea_por_saturacion(n, unidos, max_partes, propios, anota)) {
+    case Veredicto::coloreable:
+      coloreable = true;
+      break;
+    case Veredicto::no_coloreable:
+      assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
+      break;
+    case Veredicto::sin_decidir:
+      coloreable = cuatro_coloreable_por_clausulas(n, unidos, propios);
+      break;
+  }
+  assert(!coloreable || colores_validos(n, unidos, propios));
+  if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
+  return coloreable;
 }
 
 bool busqueda_completa(std::int8_t* vred) {

@@ -6,26 +6,31 @@
 // which the descent left alone) and decides it exactly: where a
 // four-colouring exists it writes a model into vred[0 .. 4n-1] (exactly one
 // colour true per node) and returns true; where none exists it leaves vred[0]
-// at the failure marker -1 and returns false. It leaves matriz_FNC holding the
-// encoding again.
+// at the failure marker -1 and returns false. No other global changes.
 //
 // cuatro_coloreable touches no global: it decides whether the graph of nodes
 // 0 .. n-1 has a four-colouring, and where one exists and `colores` is not
 // null writes a colour 1 to 4 per node into colores[0 .. n-1], no two joined
 // nodes alike. A node joined to nothing is free, so leaving node k's row and
-// bit k of every row empty decides the graph without node k.
+// bit k of every row empty decides the graph without node k. It runs the
+// search by saturation (saturacion.h) and, should that need too many splits,
+// the clause search (busqueda.h) on the clauses of the matrix with the four
+// colours' symmetry broken. In builds with assertions every colouring is
+// checked against the edges and every refusal of the search by saturation is
+// replayed by the clause checker (comprobador.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "graph/almacen.h"
-
-// Bit j of row i is set when nodes i and j are joined, and then bit i of row j.
-using Adyacencia = std::array<std::uint32_t, max_nodos>;
-
-// The pairs of matriz_adyacencia among the first nnodos nodes.
-Adyacencia adyacencia_dibujada();
+#include "colouring/adyacencia.h"
+#include "colouring/saturacion.h"
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores);
 bool busqueda_completa(std::int8_t* vred);
+
+// The clause search alone, as cuatro_coloreable falls back on it.
+bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores);
+// Whether a refusal tree of the search by saturation proves, to the clause
+// checker, that the graph has no four-colouring.
+bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<PasoArbol>& arbol);

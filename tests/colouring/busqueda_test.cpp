@@ -227,4 +227,98 @@ TEST(Comprobador, UsesTheClausesAddedSinceAsWell) {
   EXPECT_TRUE(comprobador.se_deduce({}));
 }
 
+// p or q; under either, a or b; under each of those a conflict between c
+// and not c, or d and not d. Swapping a with b and c with d maps the
+// clauses onto themselves, and so does swapping p with q.
+namespace dos_niveles {
+constexpr int p = 0, q = 1, a = 2, b = 3, c = 4, d = 5;
+
+Formula clausulas() {
+  Clausulas cs = {{positivo(p), positivo(q)}, {positivo(a), positivo(b)}};
+  for (int arriba : {p, q})
+    for (auto [abajo, choque] : {std::pair{a, c}, std::pair{b, d}}) {
+      cs.push_back({negativo(arriba), negativo(abajo), positivo(choque)});
+      cs.push_back({negativo(arriba), negativo(abajo), negativo(choque)});
+    }
+  return formula(6, cs);
+}
+
+Renombre cambia(std::initializer_list<std::pair<int, int>> pares) {
+  Renombre r = {0, 1, 2, 3, 4, 5};
+  for (auto [x, y] : pares) r[x] = y, r[y] = x;
+  return r;
+}
+}  // namespace dos_niveles
+
+using T = PasoRefutacion::Tipo;
+
+PasoRefutacion parte(int clausula) {
+  return {T::parte, clausula};
+}
+PasoRefutacion prueba(Literal l) {
+  return {T::prueba, l};
+}
+const PasoRefutacion fin{T::fin, 0};
+
+struct Arbol {
+  const char* caso;
+  std::vector<PasoRefutacion> pasos;
+  std::vector<Renombre> simetrias;
+  bool refuta;
+};
+
+TEST(Comprobador, AcceptsATreeOfSplitsOnlyWhereEveryBranchIsRefuted) {
+  namespace dn = dos_niveles;
+  const Literal lp = positivo(dn::p), lq = positivo(dn::q), la = positivo(dn::a),
+                lb = positivo(dn::b);
+  const Renombre ab = dn::cambia({{dn::a, dn::b}, {dn::c, dn::d}}),
+                 pq = dn::cambia({{dn::p, dn::q}});
+  const Renombre todo = dn::cambia({{dn::p, dn::q}, {dn::a, dn::b}, {dn::c, dn::d}});
+  const std::vector<PasoRefutacion> bajo_p = {parte(1), prueba(la), prueba(lb), fin};
+  std::vector<PasoRefutacion> entero = {parte(0), prueba(lp)};
+  entero.insert(entero.end(), bajo_p.begin(), bajo_p.end());
+  entero.push_back(prueba(lq));
+  entero.insert(entero.end(), bajo_p.begin(), bajo_p.end());
+  entero.push_back(fin);
+  const Arbol casos[] = {
+      {"every branch tried", entero, {}, true},
+      {"q left out", {parte(0), prueba(lp), parte(1), prueba(la), prueba(lb), fin, fin}, {}, false},
+      {"q as the image of p",
+       {parte(0), prueba(lp), parte(1), prueba(la), prueba(lb), fin, fin},
+       {pq},
+       true},
+      {"b as the image of a, which fixes p",
+       {parte(0), prueba(lp), parte(1), prueba(la), fin, fin},
+       {pq, ab},
+       true},
+      {"b as the image of a by a renaming that moves p",
+       {parte(0), prueba(lp), parte(1), prueba(la), fin, fin},
+       {pq, todo},
+       false},
+      {"a renaming that does not map the clauses onto themselves",
+       {parte(0), prueba(lp), fin},
+       {dn::cambia({{dn::p, dn::a}})},
+       false},
+      {"a branch that neither conflicts nor splits",
+       {parte(0), prueba(lp), prueba(lq), fin},
+       {},
+       false},
+      {"a split on a literal outside the clause",
+       {parte(0), prueba(la), prueba(lp), prueba(lq), fin},
+       {},
+       false},
+      {"a split left open",
+       {parte(0), prueba(lp), parte(1), prueba(la), prueba(lb), fin},
+       {},
+       false},
+      {"no tree", {}, {}, false},
+  };
+  for (const Arbol& k : casos)
+    EXPECT_EQ(Comprobador(dn::clausulas()).refuta(k.pasos, k.simetrias), k.refuta) << k.caso;
+}
+
+TEST(Comprobador, NeedsNoTreeWhereUnitPropagationAloneRefutes) {
+  EXPECT_TRUE(Comprobador(formula(1, {{positivo(a)}, {negativo(a)}})).refuta({}, {}));
+}
+
 }  // namespace

@@ -14,25 +14,6 @@ class BusquedaCompleta : public ::testing::Test {
   void SetUp() override { elimina(); }
 };
 
-// Five mutually joined nodes among 0 .. n-1, at the given indices.
-bool tiene_k5(const Grafo& g) {
-  std::vector<std::vector<bool>> unidos(g.nodos, std::vector<bool>(g.nodos, false));
-  for (auto [a, b] : g.aristas) unidos[a][b] = unidos[b][a] = true;
-  const int n = g.nodos;
-  for (int a = 0; a < n; a++)
-    for (int b = a + 1; b < n; b++)
-      for (int c = b + 1; c < n; c++)
-        for (int d = c + 1; d < n; d++)
-          for (int e = d + 1; e < n; e++) {
-            const int q[] = {a, b, c, d, e};
-            bool todos = true;
-            for (int i = 0; i < 5; i++)
-              for (int j = i + 1; j < 5; j++) todos = todos && unidos[q[i]][q[j]];
-            if (todos) return true;
-          }
-  return false;
-}
-
 TEST_F(BusquedaCompleta, ColoursTheSixNodeGraphTheDescentGaveUpOn) {
   dibuja(seis_nodos);
   desciende();
@@ -45,14 +26,6 @@ struct SinColoreo {
   const char* grafo;
   Grafo g;
 };
-
-Grafo k5_tras_otros_25() {
-  Grafo g = completo(5, 25);
-  std::mt19937 rng(7);
-  const Grafo resto = aleatorio(25, 40, rng);
-  g.aristas.insert(g.aristas.begin(), resto.aristas.begin(), resto.aristas.end());
-  return g;
-}
 
 TEST_F(BusquedaCompleta, KeepsTheFailureMarkerWhereNoFourColouringExists) {
   const SinColoreo casos[] = {

@@ -30,14 +30,6 @@ void escribe_dimacs(const Grafo& g, const std::filesystem::path& archivo) {
     for (int k = 1; k <= 4; k++) f << -(4 * a + k) << ' ' << -(4 * b + k) << " 0\n";
 }
 
-// Near the four-colour threshold: about 3.6 pairs per node (107 at 30 nodes),
-// give or take a fifth.
-Grafo cerca_del_umbral(std::mt19937& rng) {
-  const int n = std::uniform_int_distribution<int>(1, 30)(rng);
-  const double por_nodo = std::uniform_real_distribution<double>(0.8, 1.2)(rng) * 107.0 / 30.0;
-  return aleatorio(n, static_cast<int>(por_nodo * n + 0.5), rng);
-}
-
 class ContraPicosat : public ficheros::CarpetaTemporal {
  protected:
   void SetUp() override {

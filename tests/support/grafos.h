@@ -190,6 +190,42 @@ inline Grafo aleatorio(int n, int m, std::mt19937& rng) {
   return Grafo{n, pares};
 }
 
+// Near the four-colour threshold: about 3.6 pairs per node (107 at 30 nodes),
+// give or take a fifth.
+inline Grafo cerca_del_umbral(std::mt19937& rng) {
+  const int n = std::uniform_int_distribution<int>(1, 30)(rng);
+  const double por_nodo = std::uniform_real_distribution<double>(0.8, 1.2)(rng) * 107.0 / 30.0;
+  return aleatorio(n, static_cast<int>(por_nodo * n + 0.5), rng);
+}
+
+// Whether some five nodes are all joined to each other.
+inline bool tiene_k5(const Grafo& g) {
+  std::vector<std::vector<bool>> unidos(g.nodos, std::vector<bool>(g.nodos, false));
+  for (auto [a, b] : g.aristas) unidos[a][b] = unidos[b][a] = true;
+  const int n = g.nodos;
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      for (int c = b + 1; c < n; c++)
+        for (int d = c + 1; d < n; d++)
+          for (int e = d + 1; e < n; e++) {
+            const int q[] = {a, b, c, d, e};
+            bool todos = true;
+            for (int i = 0; i < 5; i++)
+              for (int j = i + 1; j < 5; j++) todos = todos && unidos[q[i]][q[j]];
+            if (todos) return true;
+          }
+  return false;
+}
+
+// Five mutually joined nodes drawn after 25 others joined at random.
+inline Grafo k5_tras_otros_25() {
+  Grafo g = completo(5, 25);
+  std::mt19937 rng(7);
+  const Grafo resto = aleatorio(25, 40, rng);
+  g.aristas.insert(g.aristas.begin(), resto.aristas.begin(), resto.aristas.end());
+  return g;
+}
+
 // A new node joined to up to eight nodes no two of which are joined, so no
 // triangle appears.
 inline void agrega_nodo_sin_triangulos(Grafo& g, std::mt19937& rng) {

@@ -1,0 +1,216 @@
+// Why each piece is there, measured on the benchmark's families and the
+// adversarial drawings:
+// - The order by saturation with the symmetry of unused colours broken is
+//   the classic exact colouring search; on 30 nodes it decides most drawings
+//   in a few microseconds and the hard ones in a few hundred.
+// - A node with more colours left than uncoloured neighbours can always be
+//   coloured last, so it is set aside, and with it perhaps its neighbours:
+//   the search then only ever splits on the part that constrains itself.
+// - Each connected part is searched on its own, so that a part with no
+//   colouring is not refuted again under every colouring of the others.
+// - A greedily grown clique is coloured first: its nodes each have one
+//   colour to take, so it costs no split, and five mutually joined nodes are
+//   refuted at once wherever they were drawn.
+// A state is 34 bytes and copied down the recursion; nothing is undone.
+#include "colouring/saturacion.h"
+
+#include <array>
+#include <bit>
+#include <cassert>
+
+namespace {
+
+constexpr std::uint8_t todos_los_colores = 0b1111;
+
+// The colours still open to each node, and who is still to be coloured.
+struct Estado {
+  std::array<std::uint8_t, max_nodos> libres;  // per node: bit k for colour k + 1
+  std::uint32_t por_colorear;                  // nodes the search must still colour
+  std::uint8_t usados;                         // colours some node has
+  std::int8_t apartados;                       // nodes set aside: apartado[0 .. apartados)
+};
+
+int cuantos(std::uint8_t colores) {
+  return std::popcount(colores);
+}
+
+class Saturacion {
+ public:
+  Saturacion(const Adyacencia& unidos, int max_partes, std::vector<PasoArbol>* arbol)
+      : unidos(unidos), partes_restantes(max_partes), arbol(arbol) {}
+  Veredicto resuelve(int n, std::int16_t* colores);
+
+ private:
+  const Adyacencia& unidos;
+  int partes_restantes;                           // splits the search may still make
+  std::vector<PasoArbol>* arbol;                  // the tree of a refusal, when asked for
+  std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
+  std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
+  std::uint32_t clique = 0;                       // coloured before any other node
+  std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
+
+  void anota(PasoArbol::Tipo tipo, int nodo, int c) {
+    if (arbol != nullptr)
+      arbol->push_back({tipo, static_cast<std::int8_t>(nodo), static_cast<std::int8_t>(c + 1)});
+  }
+  bool colorea(Estado& e, int v, int c);
+  void aparta(Estado& e);
+  int elige(const Estado& e) const;
+  Veredicto busca(const Estado& e);
+};
+
+// Colours v with c and takes c from its neighbours; a neighbour left with one
+// colour takes it the same way. False when a node is left with none.
+bool Saturacion::colorea(Estado& e, int v, int c) {
+  std::uint32_t forzados = 0;
+  for (;;) {
+    e.por_colorear &= ~(std::uint32_t{1} << v);
+    e.usados |= static_cast<std::uint8_t>(1 << c);
+    color[v] = static_cast<std::int8_t>(c);
+    for (std::uint32_t u = unidos[v] & e.por_colorear; u != 0; u &= u - 1) {
+      const int w = std::countr_zero(u);
+      if (!(e.libres[w] >> c & 1)) continue;
+      e.libres[w] &= static_cast<std::uint8_t>(~(1 << c));
+      if (e.libres[w] == 0) return false;
+      if (cuantos(e.libres[w]) == 1) forzados |= std::uint32_t{1} << w;
+    }
+    forzados &= e.por_colorear;
+    if (forzados == 0) return true;
+    v = std::countr_zero(forzados);
+    forzados &= forzados - 1;
+    c = std::countr_zero(e.libres[v]);
+  }
+}
+
+// Sets aside, until none is left, every node with more colours open than
+// neighbours still to colour: whatever they take, one colour stays for it.
+void Saturacion::aparta(Estado& e) {
+  for (bool otra_vez = true; otra_vez;) {
+    otra_vez = false;
+    for (std::uint32_t resto = e.por_colorear & ~clique; resto != 0; resto &= resto - 1) {
+      const int w = std::countr_zero(resto);
+      if (cuantos(e.libres[w]) > std::popcount(unidos[w] & e.por_colorear)) {
+        e.por_colorear &= ~(std::uint32_t{1} << w);
+        apartado[e.apartados++] = static_cast<std::int8_t>(w);
+        otra_vez = true;
+      }
+    }
+  }
+}
+
+// A node of the clique while one is left; then the fewest colours open, the
+// most neighbours still to colour, the lowest index.
+int Saturacion::elige(const Estado& e) const {
+  if (e.por_colorear & clique) return std::countr_zero(e.por_colorear & clique);
+  int mejor = -1, mejor_libres = 5, mejor_grado = -1;
+  for (std::uint32_t resto = e.por_colorear; resto != 0; resto &= resto - 1) {
+    const int v = std::countr_zero(resto);
+    const int libres = cuantos(e.libres[v]);
+    if (libres > mejor_libres) continue;
+    const int grado = std::popcount(unidos[v] & e.por_colorear);
+    if (libres < mejor_libres || grado > mejor_grado) {
+      mejor = v, mejor_libres = libres, mejor_grado = grado;
+    }
+  }
+  return mejor;
+}
+
+Veredicto Saturacion::busca(const Estado& e) {
+  if (e.por_colorear == 0) {
+    apartados_al_colorear = e.apartados;
+    return Veredicto::coloreable;
+  }
+  if (--partes_restantes < 0) return Veredicto::sin_decidir;
+  const int v = elige(e);
+  anota(PasoArbol::Tipo::parte, v, -1);
+  // The unused colours are interchangeable: only the lowest of them is tried.
+  std::uint8_t opciones = e.libres[v];
+  const std::uint8_t nuevos = opciones & static_cast<std::uint8_t>(~e.usados);
+  if (nuevos != 0) opciones = (opciones & e.usados) | (nuevos & -nuevos);
+  for (; opciones != 0; opciones &= opciones - 1) {
+    const int c = std::countr_zero(opciones);
+    anota(PasoArbol::Tipo::prueba, v, c);
+    Estado hijo = e;
+    if (!colorea(hijo, v, c)) continue;
+    aparta(hijo);
+    const Veredicto r = busca(hijo);
+    if (r != Veredicto::no_coloreable) return r;
+  }
+  anota(PasoArbol::Tipo::fin, v, -1);
+  return Veredicto::no_coloreable;
+}
+
+// The nodes joined, through joined nodes, to the lowest of `entre`.
+std::uint32_t parte_conexa(std::uint32_t entre, const Adyacencia& unidos) {
+  std::uint32_t parte = 0;
+  for (std::uint32_t nuevos = entre & -entre; nuevos != 0;) {
+    parte |= nuevos;
+    std::uint32_t alcance = 0;
+    for (std::uint32_t u = nuevos; u != 0; u &= u - 1) alcance |= unidos[std::countr_zero(u)];
+    nuevos = alcance & entre & ~parte;
+  }
+  return parte;
+}
+
+// Each time the candidate joined to most of the remaining candidates.
+std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
+  std::uint32_t clique = 0;
+  for (std::uint32_t candidatos = entre; candidatos != 0;) {
+    int mejor = -1, mejor_grado = -1;
+    for (std::uint32_t resto = candidatos; resto != 0; resto &= resto - 1) {
+      const int a = std::countr_zero(resto);
+      const int grado = std::popcount(unidos[a] & candidatos);
+      if (grado > mejor_grado) mejor = a, mejor_grado = grado;
+    }
+    clique |= std::uint32_t{1} << mejor;
+    candidatos &= unidos[mejor];
+  }
+  return clique;
+}
+
+Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
+  Estado e;
+  e.libres.fill(todos_los_colores);
+  e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
+  e.usados = 0;
+  e.apartados = 0;
+  aparta(e);
+  // Part by part; the colours of one part are no concern of another's, so
+  // each starts with every colour unused and, on a refusal, with no split
+  // above its tree.
+  for (std::uint32_t resto = e.por_colorear; resto != 0;) {
+    const std::uint32_t parte = parte_conexa(resto, unidos);
+    resto &= ~parte;
+    clique = clique_voraz(parte, unidos);
+    Estado p = e;
+    p.por_colorear = parte;
+    p.usados = 0;
+    const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
+    const Veredicto r = busca(p);
+    if (r != Veredicto::coloreable) return r;
+    if (arbol != nullptr) arbol->resize(inicio);
+    e.apartados = apartados_al_colorear;  // the next part notes its own after these
+  }
+  // The nodes set aside, the last first: each was set aside with more
+  // colours open than neighbours that could still take one.
+  std::uint32_t coloreados = (n == 32 ? ~0u : (std::uint32_t{1} << n) - 1);
+  for (int k = 0; k < e.apartados; k++) coloreados &= ~(std::uint32_t{1} << apartado[k]);
+  for (int k = e.apartados - 1; k >= 0; k--) {
+    const int w = apartado[k];
+    std::uint8_t tomados = 0;
+    for (std::uint32_t u = unidos[w] & coloreados; u != 0; u &= u - 1)
+      tomados |= static_cast<std::uint8_t>(1 << color[std::countr_zero(u)]);
+    assert(tomados != todos_los_colores);
+    color[w] = static_cast<std::int8_t>(std::countr_one(tomados));
+    coloreados |= std::uint32_t{1} << w;
+  }
+  for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
+  return Veredicto::coloreable;
+}
+
+}  // namespace
+
+Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
+                                 std::int16_t* colores, std::vector<PasoArbol>* arbol) {
+  return Saturacion(unidos, max_partes, arbol).resuelve(n, colores);
+}

@@ -1,0 +1,36 @@
+// A search for a four-colouring on the adjacency itself, for graphs of up to
+// 30 nodes: the next node is the one with the fewest colours left, a colour
+// not used yet is tried only as the lowest such, and every colouring of a
+// node takes that colour from its neighbours at once, colouring any node left
+// with one. It knows nothing of clauses.
+//
+// What it does is exactly unit propagation and case splits on the four-
+// colouring clauses (one colour per node, joined nodes differ), so every
+// refusal comes with its reason as a tree of case splits that a checker of
+// clauses can replay (comprobador.h): at each split a node and the colours
+// tried, each of them refuted below; a colour not tried is either taken by a
+// neighbour or a renaming of one tried.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "colouring/adyacencia.h"
+
+enum class Veredicto : std::uint8_t { coloreable, no_coloreable, sin_decidir };
+
+// One step of a refusal's tree, in the order of the search: a split on a
+// node (partes), each colour tried there (prueba), and the split's end (fin).
+struct PasoArbol {
+  enum class Tipo : std::uint8_t { parte, prueba, fin };
+  Tipo tipo;
+  std::int8_t nodo;   // parte, prueba
+  std::int8_t color;  // prueba: 1 to 4
+};
+
+// Decides the graph of nodes 0 .. n-1 unless it needs more than max_partes
+// splits (then sin_decidir). When coloreable, colores[0 .. n-1] holds a
+// colour 1 to 4 per node, joined nodes different. When no_coloreable and
+// `arbol` is not null, it holds the tree of the refusal.
+Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
+                                 std::int16_t* colores, std::vector<PasoArbol>* arbol);

@@ -1,0 +1,134 @@
+// The search by saturation: its verdicts against the clause search and
+// against what small graphs are known to need, its limit on splits, and its
+// refusal trees as the clause checker reads them.
+#include "colouring/saturacion.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "colouring/completo.h"
+#include "tests/support/grafos.h"
+
+namespace {
+
+std::vector<int> como_vector(const std::int16_t* colores, int n) {
+  return std::vector<int>(colores, colores + n);
+}
+
+// Up to six nodes a graph needs five colours exactly when five of its nodes
+// are all joined. The search sees every graph, not only those the first
+// descent gives up on.
+TEST(Saturacion, DecidesEveryGraphOfUpToSixNodes) {
+  for (int n = 0; n <= 6; n++) {
+    por_cada_grafo(n, [&](const Grafo& g) {
+      std::int16_t colores[max_nodos];
+      const Veredicto v = colorea_por_saturacion(n, adyacencia_de(g), 1000, colores, nullptr);
+      ASSERT_EQ(v, tiene_k5(g) ? Veredicto::no_coloreable : Veredicto::coloreable) << describe(g);
+      if (v == Veredicto::coloreable) {
+        ASSERT_EQ(fallo_de_coloreo(g, como_vector(colores, n)), "") << describe(g);
+      }
+    });
+  }
+}
+
+// Two searches that share nothing but the graph: every verdict the same,
+// every colouring checked against the edge list.
+TEST(Saturacion, AgreesWithTheClauseSearch) {
+  constexpr unsigned semilla = 606;
+  std::mt19937 rng(semilla);
+  int coloreables = 0, cuantos = 0;
+  for (Grafo (*genera)(std::mt19937&) : {cerca_del_umbral, sin_triangulos}) {
+    for (int k = 0; k < 1500; k++, cuantos++) {
+      const Grafo g = genera(rng);
+      SCOPED_TRACE("seed " + std::to_string(semilla) + ", graph " + std::to_string(cuantos) + ": " +
+                   describe(g));
+      std::int16_t por_saturacion[max_nodos], por_clausulas[max_nodos];
+      const bool a = cuatro_coloreable(g.nodos, adyacencia_de(g), por_saturacion);
+      const bool b = cuatro_coloreable_por_clausulas(g.nodos, adyacencia_de(g), por_clausulas);
+      ASSERT_EQ(a, b);
+      if (a) {
+        ASSERT_EQ(fallo_de_coloreo(g, como_vector(por_saturacion, g.nodos)), "");
+        ASSERT_EQ(fallo_de_coloreo(g, como_vector(por_clausulas, g.nodos)), "");
+      }
+      coloreables += a;
+    }
+  }
+  // Both answers common, or the graphs lost their edge.
+  EXPECT_GT(coloreables, cuantos / 5);
+  EXPECT_LT(coloreables, cuantos - cuantos / 5);
+}
+
+struct Limite {
+  const char* grafo;
+  Grafo g;
+  int max_partes;
+  Veredicto veredicto;
+};
+
+TEST(Saturacion, GivesUpOnlyPastItsSplits) {
+  Grafo arbol{30, {}};
+  for (int i = 1; i < 30; i++) arbol.aristas.push_back({(i - 1) / 2, i});
+  const Grafo m23 = mycielski(mycielski(ciclo(5)));
+  const Limite casos[] = {
+      // Every node of a tree has fewer neighbours than colours: no split at all.
+      {"a tree of 30 nodes", arbol, 0, Veredicto::coloreable},
+      // One split for each of three nodes; the other two are left one colour
+      // between them.
+      {"five joined nodes", completo(5), 2, Veredicto::sin_decidir},
+      {"five joined nodes", completo(5), 3, Veredicto::no_coloreable},
+      {"the 23-node Mycielski graph", m23, 10, Veredicto::sin_decidir},
+      {"the 23-node Mycielski graph", m23, 100000, Veredicto::no_coloreable},
+  };
+  for (const Limite& c : casos) {
+    std::int16_t colores[max_nodos];
+    EXPECT_EQ(colorea_por_saturacion(c.g.nodos, adyacencia_de(c.g), c.max_partes, colores, nullptr),
+              c.veredicto)
+        << c.grafo << ", " << c.max_partes << " splits";
+  }
+}
+
+// The tree of a refusal, and the same graph's tree with a step taken out.
+std::vector<PasoArbol> arbol_de(const Grafo& g) {
+  std::vector<PasoArbol> arbol;
+  std::int16_t colores[max_nodos];
+  EXPECT_EQ(colorea_por_saturacion(g.nodos, adyacencia_de(g), 100000, colores, &arbol),
+            Veredicto::no_coloreable)
+      << describe(g);
+  return arbol;
+}
+
+// The steps of the last colour tried at the first split, below it included.
+std::vector<PasoArbol> sin_el_ultimo_intento(std::vector<PasoArbol> arbol) {
+  std::size_t ultimo = 0;
+  int profundidad = 0;
+  for (std::size_t i = 0; i < arbol.size(); i++) {
+    if (arbol[i].tipo == PasoArbol::Tipo::prueba && profundidad == 1) ultimo = i;
+    if (arbol[i].tipo == PasoArbol::Tipo::parte) profundidad++;
+    if (arbol[i].tipo == PasoArbol::Tipo::fin && --profundidad == 0) {
+      arbol.erase(arbol.begin() + ultimo, arbol.begin() + i);
+      break;
+    }
+  }
+  return arbol;
+}
+
+TEST(Saturacion, ItsRefusalsConvinceTheClauseCheckerAndTamperedOnesDoNot) {
+  Grafo casi_k5 = completo(5);
+  casi_k5.aristas.pop_back();
+  const Grafo casos[] = {completo(5), k5_tras_otros_25(), mycielski(mycielski(ciclo(5))),
+                         completo(30)};
+  for (const Grafo& g : casos) {
+    const std::vector<PasoArbol> arbol = arbol_de(g);
+    const Adyacencia unidos = adyacencia_de(g);
+    EXPECT_TRUE(refutacion_comprobada(g.nodos, unidos, arbol)) << describe(g);
+    EXPECT_FALSE(refutacion_comprobada(g.nodos, unidos, sin_el_ultimo_intento(arbol)))
+        << describe(g);
+    EXPECT_FALSE(refutacion_comprobada(g.nodos, unidos, {})) << describe(g);
+  }
+  EXPECT_FALSE(refutacion_comprobada(5, adyacencia_de(casi_k5), arbol_de(completo(5))))
+      << "another graph's tree";
+}
+
+}  // namespace
