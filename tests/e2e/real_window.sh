@@ -253,11 +253,15 @@ expect_recording_replays_to_last_frame() {
   }
 }
 
-# A drawing file must hold a drawing that Refresh shows as it shows the drawing
-# the clicks of `script` leave (played with the drawing modes left).
+# A drawing file must be, byte for byte, what the replay tool saves for the
+# clicks of `script` (played with the drawing modes left), and Refresh must
+# show it as it shows the drawing those clicks leave.
 expect_drawing_file_holds() {
   local file=$1 clicks=$2 label=$3
-  head -n 1 "$file" | grep -q '^# Coloreador drawing' || fail "$label: $file has no heading"
+  "$bin_dir/coloreador-replay" "$clicks" --save "$work/$label.expected.txt" ||
+    fail "$label: coloreador-replay cannot save $clicks"
+  cmp -s "$file" "$work/$label.expected.txt" ||
+    fail "$label: $file is not the drawing saved from $clicks"
   printf 'mouse %d %d 1\nmouse %d %d 0\n' "${refresh[@]}" "${refresh[@]}" > "$work/refresh.script"
   cat "$file" "$work/refresh.script" > "$work/$label.saved.script"
   cat "$clicks" "$work/refresh.script" > "$work/$label.clicked.script"
