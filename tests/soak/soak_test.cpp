@@ -26,7 +26,7 @@ using uso_al_azar::Generador;
 struct Recorrido {
   long lecturas = 0;
   int max_nodos = 0, max_aristas = 0, aristas_dibujadas = 0, coloreados = 0, vistas = 0;
-  int nodos_retirados = 0;  // times the node count fell short of zero: a step taken back
+  int nodos_retirados = 0;  // times the node count fell, but not to zero: a step taken back
   std::string fallo;
 };
 
