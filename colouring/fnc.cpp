@@ -1,6 +1,7 @@
 #include "colouring/fnc.h"
 
 #include <cassert>
+#include <cstring>
 
 #include "colouring/adyacencia.h"
 
@@ -24,10 +25,12 @@ void llena_clausulas(FilaFNC* m) {
   const int n = nnodos;
   const int filas = nclausulas();
   assert(n >= 0 && n <= max_nodos && filas <= fnc_filas);
-  for (int y = 0; y < filas; y++) {
-    for (int x = 1; x < 4 * n + 1; x++) m[y][x] = -1;
-    m[y][0] = 1;
-  }
+  // With 30 nodes the rows' used cells lie back to back: one fill for all.
+  if (4 * n + 1 == fnc_columnas)
+    std::memset(m, -1, sizeof(FilaFNC) * filas);
+  else
+    for (int y = 0; y < filas; y++) std::memset(&m[y][1], -1, 4 * n);
+  for (int y = 0; y < filas; y++) m[y][0] = 1;
   for (int y = 0, c = 1; y < n; y++, c += 4) {
     for (int x = c; x < c + 4; x++) {
       m[y][x] = 1;
