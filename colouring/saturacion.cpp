@@ -11,7 +11,7 @@
 // - A greedily grown clique is coloured first: its nodes each have one
 //   colour to take, so it costs no split, and five mutually joined nodes are
 //   refuted at once wherever they were drawn.
-// A state is 34 bytes and copied down the recursion; nothing is undone.
+// A state is 72 bytes and copied down the recursion; nothing is undone.
 #include "colouring/saturacion.h"
 
 #include <array>
@@ -25,13 +25,17 @@ constexpr std::uint8_t todos_los_colores = 0b1111;
 // The colours still open to each node, and who is still to be coloured.
 struct Estado {
   std::array<std::uint8_t, max_nodos> libres;  // per node: bit k for colour k + 1
+  std::array<std::uint8_t, max_nodos> grado;   // per node: neighbours in por_colorear
   std::uint32_t por_colorear;                  // nodes the search must still colour
+  std::uint32_t revisar;                       // nodes aparta must look at again
   std::uint8_t usados;                         // colours some node has
   std::int8_t apartados;                       // nodes set aside: apartado[0 .. apartados)
 };
 
+constexpr std::array<std::uint8_t, 16> bits_de = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+
 int cuantos(std::uint8_t colores) {
-  return std::popcount(colores);
+  return bits_de[colores];
 }
 
 class Saturacion {
@@ -54,6 +58,7 @@ class Saturacion {
       arbol->push_back({tipo, static_cast<std::int8_t>(nodo), static_cast<std::int8_t>(c + 1)});
   }
   bool colorea(Estado& e, int v, int c);
+  void quita(Estado& e, int v);
   void aparta(Estado& e);
   int elige(const Estado& e) const;
   Veredicto busca(const Estado& e);
@@ -64,7 +69,7 @@ class Saturacion {
 bool Saturacion::colorea(Estado& e, int v, int c) {
   std::uint32_t forzados = 0;
   for (;;) {
-    e.por_colorear &= ~(std::uint32_t{1} << v);
+    quita(e, v);
     e.usados |= static_cast<std::uint8_t>(1 << c);
     color[v] = static_cast<std::int8_t>(c);
     for (std::uint32_t u = unidos[v] & e.por_colorear; u != 0; u &= u - 1) {
@@ -82,18 +87,25 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
   }
 }
 
+// Out of por_colorear: its neighbours there have one fewer, and may now be
+// set aside.
+void Saturacion::quita(Estado& e, int v) {
+  e.por_colorear &= ~(std::uint32_t{1} << v);
+  const std::uint32_t vecinos = unidos[v] & e.por_colorear;
+  for (std::uint32_t u = vecinos; u != 0; u &= u - 1) e.grado[std::countr_zero(u)]--;
+  e.revisar |= vecinos;
+}
+
 // Sets aside, until none is left, every node with more colours open than
 // neighbours still to colour: whatever they take, one colour stays for it.
+// Only a node whose neighbours went can have come to that.
 void Saturacion::aparta(Estado& e) {
-  for (bool otra_vez = true; otra_vez;) {
-    otra_vez = false;
-    for (std::uint32_t resto = e.por_colorear & ~clique; resto != 0; resto &= resto - 1) {
-      const int w = std::countr_zero(resto);
-      if (cuantos(e.libres[w]) > std::popcount(unidos[w] & e.por_colorear)) {
-        e.por_colorear &= ~(std::uint32_t{1} << w);
-        apartado[e.apartados++] = static_cast<std::int8_t>(w);
-        otra_vez = true;
-      }
+  while ((e.revisar &= e.por_colorear & ~clique) != 0) {
+    const int w = std::countr_zero(e.revisar);
+    e.revisar &= e.revisar - 1;
+    if (cuantos(e.libres[w]) > e.grado[w]) {
+      quita(e, w);
+      apartado[e.apartados++] = static_cast<std::int8_t>(w);
     }
   }
 }
@@ -107,7 +119,7 @@ int Saturacion::elige(const Estado& e) const {
     const int v = std::countr_zero(resto);
     const int libres = cuantos(e.libres[v]);
     if (libres > mejor_libres) continue;
-    const int grado = std::popcount(unidos[v] & e.por_colorear);
+    const int grado = e.grado[v];
     if (libres < mejor_libres || grado > mejor_grado) {
       mejor = v, mejor_libres = libres, mejor_grado = grado;
     }
@@ -172,6 +184,9 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
   Estado e;
   e.libres.fill(todos_los_colores);
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
+  for (int i = 0; i < max_nodos; i++)
+    e.grado[i] = static_cast<std::uint8_t>(std::popcount(unidos[i] & e.por_colorear));
+  e.revisar = e.por_colorear;
   e.usados = 0;
   e.apartados = 0;
   aparta(e);
@@ -183,7 +198,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
     resto &= ~parte;
     clique = clique_voraz(parte, unidos);
     Estado p = e;
-    p.por_colorear = parte;
+    p.por_colorear = parte;  // the degrees stay right: no edge leaves a part
     p.usados = 0;
     const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
     const Veredicto r = busca(p);
