@@ -21,20 +21,22 @@ inline int cy(int label) {
   return 45 + 64 * ((label - 1) / 6) + 4 * ((label - 1) % 6);
 }
 
-struct Punto {
+// A click or a node centre in the tests' own ints; not graph/region.h's Punto, whose
+// vectors the same binary also instantiates.
+struct Centro {
   int x, y;
 };
 
 // An edge by the Arista button, clicked at p and then at q.
-inline harness::Guion& traza(harness::Guion& g, Punto p, Punto q) {
+inline harness::Guion& traza(harness::Guion& g, Centro p, Centro q) {
   return g.boton("Arista").click(p.x, p.y).click(q.x, q.y);
 }
 
 // Node k + 1 at centros[k]; each edge clicked on its two centres.
-inline harness::Guion a_mano(const std::vector<Punto>& centros, const Aristas& aristas) {
+inline harness::Guion a_mano(const std::vector<Centro>& centros, const Aristas& aristas) {
   harness::Guion g;
   g.boton("Nodo");
-  for (Punto c : centros) g.click(c.x, c.y);
+  for (Centro c : centros) g.click(c.x, c.y);
   g.boton("Nodo");
   for (auto [a, b] : aristas) traza(g, centros[a - 1], centros[b - 1]);
   return g;
@@ -42,7 +44,7 @@ inline harness::Guion a_mano(const std::vector<Punto>& centros, const Aristas& a
 
 // Nodes 1 to `nodos` at (cx, cy).
 inline harness::Guion a_mano(int nodos, const Aristas& aristas) {
-  std::vector<Punto> centros;
+  std::vector<Centro> centros;
   for (int k = 1; k <= nodos; k++) centros.push_back({cx(k), cy(k)});
   return a_mano(centros, aristas);
 }

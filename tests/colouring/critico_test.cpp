@@ -164,8 +164,8 @@ TEST(ParteCritica, DrawingsWithTheMouseShowTheirPartInRed) {
 // second time a little off the centres) and both over node 2, which is
 // joined to nothing; node 5 so low that its circle crosses "Presione Borrar o
 // Salir "; node 7 joined to 6, and an edge from node 4 into empty space.
-const std::vector<Punto> centros = {{80, 60},   {180, 64},  {280, 68}, {120, 200},
-                                    {300, 326}, {450, 150}, {550, 250}};
+const std::vector<Centro> centros = {{80, 60},   {180, 64},  {280, 68}, {120, 200},
+                                     {300, 326}, {450, 150}, {550, 250}};
 const std::vector<int> parte = {1, 3, 4, 5, 6};
 const Aristas aristas_de_la_parte = mas(juntos(parte), {{1, 3}});
 
@@ -192,10 +192,10 @@ Pixeles trazo(F dibujo) {
 }
 
 // Of node k, centred at c.
-Pixeles circulo(Punto c) {
+Pixeles circulo(Centro c) {
   return trazo([&] { circle(c.x, c.y, 17); });
 }
-Pixeles etiqueta(Punto c, int k) {
+Pixeles etiqueta(Centro c, int k) {
   return trazo([&] { outtextxy(c.x - 7, c.y - 5, std::to_string(k).c_str()); });
 }
 Pixeles circulo(int k) {
@@ -204,7 +204,7 @@ Pixeles circulo(int k) {
 Pixeles etiqueta(int k) {
   return etiqueta(centros[k - 1], k);
 }
-Pixeles linea(Punto p, Punto q) {
+Pixeles linea(Centro p, Centro q) {
   return trazo([&] { line(p.x, p.y, q.x, q.y); });
 }
 Pixeles texto(int x, int y, const char* t) {
@@ -274,9 +274,9 @@ TEST(ParteCritica, RedCirclesAndEdgesBlackLabelsAndNoOtherNodeRed) {
 // Five mutually joined nodes, node 5 so close to node 4 that its circle
 // crosses 4's label; 4's edges are clicked where 5 is not near.
 TEST(ParteCritica, ThePartsLabelsLieOverItsCircles) {
-  const std::vector<Punto> cinco = {{100, 100}, {250, 90}, {400, 110}, {180, 230}, {192, 242}};
+  const std::vector<Centro> cinco = {{100, 100}, {250, 90}, {400, 110}, {180, 230}, {192, 242}};
   Guion g = a_mano(cinco, {});
-  auto clic = [&](int k) { return k == 4 ? Punto{145, 230} : cinco[k - 1]; };
+  auto clic = [&](int k) { return k == 4 ? Centro{145, 230} : cinco[k - 1]; };
   for (auto [a, b] : juntos({1, 2, 3, 4, 5})) traza(g, clic(a), clic(b));
   harness::ejecuta(g.boton("Colorea"));
   const Framebuffer cuadro = platform::framebuffer();
