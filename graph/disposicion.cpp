@@ -17,9 +17,15 @@ namespace {
 // its foot (y 330 on), and its clicks stay inside the placement region.
 constexpr double x_min = 22, x_max = 618, y_min = 46, y_max = 308;
 constexpr double ancho = x_max - x_min, alto = y_max - y_min;
-// Lengths are judged with y stretched by this much, so that a layout that is
-// round to the eye fills the flat drawing area.
-constexpr double estira_y = ancho / alto;
+// Lengths are judged with y stretched, so that a layout that is round to the
+// eye fills the flat drawing area; the more nodes, the more room they need
+// and the more they are stretched, up to the area's own proportion.
+double estira_y(int n) {
+  return 1 + (ancho / alto - 1) * std::clamp((n - 2) / 18.0, 0.0, 1.0);
+}
+// The length of one edge, at most, in the stretched measure: a small graph
+// keeps a size that reads as a whole, and is then enlarged to fit.
+constexpr double unidad_maxima = 150;
 constexpr double radio = 17;    // of a node's circle
 constexpr int radio_clic = 14;  // how far into the circle, from the centre, a click goes
 constexpr double separa = separacion_minima + 1;  // kept while optimising; rounding takes 1
@@ -89,13 +95,18 @@ struct Grafo {
   Pares pares;
   std::vector<std::vector<int>> incidentes;  // per node, its pairs
   std::vector<std::vector<int>> vecinos;
-  std::vector<std::vector<int>>
-      salto;  // edges between two nodes; across components, one more than the most
+  // Edges between two nodes; across components, one more than the most.
+  std::vector<std::vector<int>> salto;
+  double estira;  // estira_y(n)
 };
 
 Grafo prepara(int n, const Pares& pares) {
-  Grafo g{n, pares, std::vector<std::vector<int>>(n), std::vector<std::vector<int>>(n),
-          std::vector<std::vector<int>>(n, std::vector<int>(n, -1))};
+  Grafo g{n,
+          pares,
+          std::vector<std::vector<int>>(n),
+          std::vector<std::vector<int>>(n),
+          std::vector<std::vector<int>>(n, std::vector<int>(n, -1)),
+          estira_y(n)};
   for (int e = 0; e < static_cast<int>(pares.size()); e++) {
     const auto [a, b] = pares[e];
     g.incidentes[a].push_back(e);
@@ -208,7 +219,7 @@ class Dibujo {
 
   // The squared relative error of one distance.
   double estres(int v, int w) const {
-    const double dx = pos_[v].x - pos_[w].x, dy = (pos_[v].y - pos_[w].y) * estira_y;
+    const double dx = pos_[v].x - pos_[w].x, dy = (pos_[v].y - pos_[w].y) * g_.estira;
     const double deseada = unidad_ * g_.salto[v][w];
     const double error = std::sqrt(dx * dx + dy * dy) / deseada - 1;
     return error * error;
@@ -251,18 +262,21 @@ std::vector<P> en_circulo(int n) {
   return pos;
 }
 
-// Scales and moves a layout, drawn in the stretched measure, to fill the area.
-std::vector<P> encaja(std::vector<P> pos, double& escala) {
+// Scales a layout drawn in the stretched measure, a unit an edge, to fit the
+// area (an edge at most unidad_maxima long), and puts it in the middle;
+// `escala` is then the pixels an edge.
+std::vector<P> encaja(std::vector<P> pos, double estira, double& escala) {
   double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
   for (const P& p : pos) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  const double lado = std::max(x1 - x0, y1 - y0);
-  escala = lado > 1e-9 ? ancho / lado : 1;
+  escala = unidad_maxima;
+  if (x1 - x0 > 1e-9) escala = std::min(escala, ancho / (x1 - x0));
+  if (y1 - y0 > 1e-9) escala = std::min(escala, alto * estira / (y1 - y0));
   for (P& p : pos)
     p = {x_min + ancho / 2 + (p.x - (x0 + x1) / 2) * escala,
-         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * escala / estira_y};
+         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * escala / estira};
   return pos;
 }
 
@@ -298,7 +312,7 @@ bool separa_nodos(const Grafo& g, std::vector<P>& pos) {
 
 // Rows and columns, in placement order: always far enough apart.
 std::vector<P> en_rejilla(int n) {
-  const int columnas = std::max(1, static_cast<int>(std::ceil(std::sqrt(n * estira_y))));
+  const int columnas = std::max(1, static_cast<int>(std::ceil(std::sqrt(n * ancho / alto))));
   const int filas = (n + columnas - 1) / columnas;
   std::vector<P> pos(n);
   for (int i = 0; i < n; i++)
@@ -415,20 +429,21 @@ void templa(Dibujo& d, int n, int pasos, const Temple& t, std::uint64_t semilla)
   }
 }
 
-// Stretches the layout, axis by axis, to fill the area. Distances only
-// grow, so every centre stays far enough from the others, every line as far
-// from the circles, and crossings are kept.
+// Enlarges the layout as far as the area allows and puts it in the middle.
+// Distances only grow, so every centre stays far enough from the others and
+// every line as far from the circles; the shape and the crossings are kept.
 std::vector<P> llena(std::vector<P> pos) {
   double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
   for (const P& p : pos) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
     y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
-  const double sx = x1 > x0 ? std::max(1.0, ancho / (x1 - x0)) : 1;
-  const double sy = y1 > y0 ? std::max(1.0, alto / (y1 - y0)) : 1;
+  const double sx = x1 > x0 ? ancho / (x1 - x0) : 1e300;
+  const double sy = y1 > y0 ? alto / (y1 - y0) : 1e300;
+  const double s = std::min(sx, sy) < 1e300 ? std::max(1.0, std::min(sx, sy)) : 1;
   for (P& p : pos)
-    p = {x_min + ancho / 2 + (p.x - (x0 + x1) / 2) * sx,
-         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * sy};
+    p = {x_min + ancho / 2 + (p.x - (x0 + x1) / 2) * s,
+         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * s};
   return pos;
 }
 
@@ -476,16 +491,16 @@ struct Inicio {
 // then take no move that adds a crossing. `unidad` is the scale of the first.
 std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   std::vector<Inicio> inicios;
-  inicios.push_back({encaja(mayoriza(g, en_circulo(g.n)), unidad), 0.6, false});
+  inicios.push_back({encaja(mayoriza(g, en_circulo(g.n)), g.estira, unidad), 0.6, false});
   Azar azar(1);
   std::vector<P> esparcidos(g.n);
   for (P& p : esparcidos) p = {g.n * azar.uniforme(), g.n * azar.uniforme()};
   double otra_escala;
-  inicios.push_back({encaja(mayoriza(g, esparcidos), otra_escala), 0.6, false});
+  inicios.push_back({encaja(mayoriza(g, esparcidos), g.estira, otra_escala), 0.6, false});
   if (conexo(g) && static_cast<int>(g.pares.size()) <= 3 * g.n - 6) {
     const auto ciclos = caras(g);
     for (std::size_t i = 0; i < ciclos.size() && i < 3; i++)
-      inicios.push_back({encaja(tutte(g, ciclos[i]), otra_escala), 0.1, true});
+      inicios.push_back({encaja(tutte(g, ciclos[i]), g.estira, otra_escala), 0.1, true});
   }
   return inicios;
 }

@@ -56,6 +56,12 @@ std::string write_in_place(const std::string& path,
   return problem;
 }
 
+std::string write_standard_output(const std::function<std::string(std::FILE*)>& fill) {
+  std::string problem = fill(stdout);
+  if (std::fflush(stdout) != 0 && problem.empty()) problem = reason("cannot write");
+  return problem;
+}
+
 // Where the new file goes: a symbolic link stays, and the file it points to
 // is replaced (or made).
 std::filesystem::path resolved(const std::string& path) {
@@ -75,6 +81,7 @@ std::filesystem::path resolved(const std::string& path) {
 std::string write_file_atomically(const std::string& path,
                                   const std::function<std::string(std::FILE*)>& fill) {
   namespace fs = std::filesystem;
+  if (path == "-") return write_standard_output(fill);
   std::error_code error;
   const fs::file_status status = fs::status(path, error);
   if (fs::is_directory(status)) return "is a directory";

@@ -7,7 +7,8 @@
 // The new file keeps the old one's permissions, or gets the usual ones (0666
 // less the umask) when there was none. A symbolic link is kept and the file
 // it points to replaced. What is not a plain file (a terminal, a pipe, a
-// device such as /dev/stdout) cannot be replaced and is written to directly.
+// device such as /dev/stdout) cannot be replaced and is written to directly;
+// the path `-` is standard output.
 #pragma once
 
 #include <cstdio>

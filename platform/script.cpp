@@ -1,46 +1,17 @@
 #include "platform/script.h"
 
-#include <charconv>
 #include <cstdint>
+
+#include "platform/words.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char hex_digits[] = "0123456789abcdef";
-
-std::string hex_byte(unsigned char byte) {
-  return std::string("\\x") + hex_digits[byte >> 4] + hex_digits[byte & 15];
-}
-
-std::vector<std::string_view> split_words(std::string_view line) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) i++;
-    const std::size_t start = i;
-    while (i < line.size() && line[i] != ' ' && line[i] != '\t') i++;
-    if (i > start) words.push_back(line.substr(start, i - start));
-  }
-  return words;
-}
-
-// At most 40 bytes of a word, bytes outside printable ASCII as \xNN, so an
-// error message stays one short line of text whatever the script holds.
-std::string quoted(std::string_view word) {
-  std::string text = "'";
-  for (const char c : word.substr(0, 40)) {
-    const auto byte = static_cast<unsigned char>(c);
-    text += byte >= 0x20 && byte < 0x7F ? std::string(1, c) : hex_byte(byte);
-  }
-  return text + "'";
-}
-
 std::int64_t parse_number(std::string_view word, const char* what, std::int64_t low,
                           std::int64_t high, int line_number) {
   std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (error != std::errc() || end != word.data() + word.size())
+  if (!whole_number(word, value))
     throw ScriptError(line_number, std::string(what) + " is not a whole number: " + quoted(word));
   if (value < low || value > high)
     throw ScriptError(
@@ -121,22 +92,13 @@ Script& Script::add_key(int key) {
 
 Script parse_script(std::string_view text) {
   Script script;
-  int line_number = 0;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    line_number++;
+  for_each_line(text, [&](int line_number, std::string_view line) {
     if (const auto hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    for (const char c : line)
-      if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-        throw ScriptError(line_number, "the line holds a control character");
+    if (has_control_character(line))
+      throw ScriptError(line_number, "the line holds a control character");
     const auto words = split_words(line);
-    if (words.empty()) continue;
+    if (words.empty()) return;
     if (words[0] == "mouse")
       script.steps.push_back(parse_mouse(words, line_number));
     else if (words[0] == "key")
@@ -144,7 +106,7 @@ Script parse_script(std::string_view text) {
     else
       throw ScriptError(line_number,
                         "unknown step " + quoted(words[0]) + " (expected mouse or key)");
-  }
+  });
   return script;
 }
 

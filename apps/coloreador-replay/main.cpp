@@ -15,6 +15,7 @@
 #include "platform/frame_file.h"
 #include "platform/script_file.h"
 #include "platform/scripted_device.h"
+#include "platform/usage.h"
 #include "shell/proceso.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* usage_line =
     "[--col FILE]\n";
 constexpr const char* help_text =
     "Runs the program on the readings and keys of SCRIPT (- reads standard input)\n"
-    "and writes what the run leaves:\n"
+    "and writes what the run leaves (FILE - is standard output):\n"
     "  --png FILE   the last frame as a 640 x 480 PNG\n"
     "  --dump FILE  the last frame as 480 lines of 640 hex digits (palette indices)\n"
     "  --save FILE  the drawing as a compact script that draws it from the start\n"
@@ -79,16 +80,11 @@ std::string write_output(int output, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string(argv[1]) == "--help") {
-    std::fputs(usage_line, stdout);
-    std::fputs(help_text, stdout);
-    return 0;
-  }
   Options options;
-  if (!parse_options(argc, argv, options)) {
-    std::fputs(usage_line, stderr);
-    return 2;
-  }
+  const bool understood = parse_options(argc, argv, options);
+  if (const int status = platform::help_or_usage(argc, argv, understood, usage_line, help_text);
+      status >= 0)
+    return status;
   platform::Script script;
   if (const std::string problem = platform::read_script_file(options.script, script);
       !problem.empty()) {

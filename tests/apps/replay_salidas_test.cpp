@@ -78,12 +78,16 @@ TEST_F(ReplayOutputs, WritesEveryOutputAtOnceAndNothingElse) {
   for (const auto& f : esperados) EXPECT_GT(fs::file_size(dir_ / f), 0u) << f;
 }
 
-TEST_F(ReplayOutputs, ReadsTheScriptFromStandardInput) {
+TEST_F(ReplayOutputs, ReadsStandardInputAndWritesStandardOutputForADash) {
   const fs::path guion = escribe(sesion());
   ASSERT_EQ(corre(guion.string() + " --dump " + (dir_ / "a.txt").string()).estado, 0);
   const Salida s = corre("- --dump " + (dir_ / "b.txt").string() + " < " + guion.string());
   ASSERT_EQ(s.estado, 0) << s.error;
   EXPECT_TRUE(lee(dir_ / "a.txt") == lee(dir_ / "b.txt"));
+  ASSERT_EQ(corre("- --col - < " + guion.string() + " > " + (dir_ / "col.txt").string()).estado, 0);
+  harness::ejecuta(sesion());
+  EXPECT_EQ(lee(dir_ / "col.txt"), texto_col());
+  EXPECT_FALSE(fs::exists(dir_ / "-"));
   const fs::path malo = escribe("mouse 1 1 0\nmouse 1 1\n");
   const Salida e = corre("- --dump " + (dir_ / "c.txt").string() + " < " + malo.string());
   EXPECT_EQ(e.estado, 2);

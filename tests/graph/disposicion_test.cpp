@@ -18,13 +18,6 @@
 
 namespace {
 
-Pares pares_de(const Grafo& g) {
-  Pares p;
-  for (auto [a, b] : g.aristas) p.push_back({std::min(a, b), std::max(a, b)});
-  std::sort(p.begin(), p.end());
-  return p;
-}
-
 // Empty when the layout is one the editor draws as meant, else what is wrong.
 std::string fallo(int n, const Pares& pares, const Disposicion& d) {
   if (static_cast<int>(d.centros.size()) != n || d.clics.size() != pares.size())

@@ -4,6 +4,7 @@
 // are 0-based; each pair appears once.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -55,6 +56,15 @@ inline Grafo icosaedro() {
     g.aristas.push_back({abajo, 11});
   }
   return g;
+}
+
+// The pairs as the layout takes them: a < b, each once, in rising order.
+inline std::vector<std::pair<int, int>> pares_de(const Grafo& g) {
+  std::vector<std::pair<int, int>> p;
+  for (auto [a, b] : g.aristas) p.push_back({std::min(a, b), std::max(a, b)});
+  std::sort(p.begin(), p.end());
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  return p;
 }
 
 inline std::vector<Instancia> instancias() {
