@@ -106,6 +106,14 @@ bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16
 #ifndef NDEBUG
 namespace {
 
+// The pairs among `nodos` alone.
+Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
+  Adyacencia sub{};
+  for (int i = 0; i < max_nodos; i++)
+    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
+  return sub;
+}
+
 bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colores) {
   for (int i = 0; i < n; i++) {
     if (colores[i] < 1 || colores[i] > 4) return false;
@@ -147,9 +155,11 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
   return Comprobador(clausulas_de(n, unidos, 0)).refuta(pasos, cambios);
 }
 
-bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
+bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
+                       std::uint32_t* nucleo) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
+  std::uint32_t su_nucleo = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
   std::vector<PasoArbol> arbol;
 #ifdef NDEBUG
   std::vector<PasoArbol>* const anota = nullptr;
@@ -157,12 +167,13 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
   std::vector<PasoArbol>* const anota = &arbol;
 #endif
   bool coloreable = false;
-  switch (colorea_por_saturacion(n, unidos, max_partes, propios, anota)) {
+  switch (colorea_por_saturacion(n, unidos, max_partes, propios, anota, &su_nucleo)) {
     case Veredicto::coloreable:
       coloreable = true;
       break;
     case Veredicto::no_coloreable:
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
+      assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
       break;
     case Veredicto::sin_decidir:
       coloreable = cuatro_coloreable_por_clausulas(n, unidos, propios);
@@ -170,6 +181,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores) {
   }
   assert(!coloreable || colores_validos(n, unidos, propios));
   if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
+  if (!coloreable && nucleo != nullptr) *nucleo = su_nucleo;
   return coloreable;
 }
 

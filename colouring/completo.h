@@ -15,9 +15,12 @@
 // bit k of every row empty decides the graph without node k. It runs the
 // search by saturation (saturacion.h) and, should that need too many splits,
 // the clause search (busqueda.h) on the clauses of the matrix with the four
-// colours' symmetry broken. In builds with assertions every colouring is
-// checked against the edges and every refusal of the search by saturation is
-// replayed by the clause checker (comprobador.h).
+// colours' symmetry broken. Where none exists and `nucleo` is not null it
+// writes there a set of nodes (bit i for node i) that need five colours on
+// their own, often far fewer than n. In builds with assertions every
+// colouring is checked against the edges and every refusal of the search by
+// saturation is replayed by the clause checker (comprobador.h), on the whole
+// graph and on the set written.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +29,8 @@
 #include "colouring/adyacencia.h"
 #include "colouring/saturacion.h"
 
-bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores);
+bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
+                       std::uint32_t* nucleo = nullptr);
 bool busqueda_completa(std::int8_t* vred);
 
 // The clause search alone, as cuatro_coloreable falls back on it.

@@ -4,7 +4,8 @@
 //   last, so leaving it out never changes whether the set needs five. Such
 //   nodes go at once, and again after each node left out: what is left is
 //   the set's 4-core.
-// - Five mutually joined nodes need five colours.
+// - Five mutually joined nodes need five colours, and so does any set that
+//   holds the nodes the complete search's last refusal rested on.
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free.
 // - The nodes after the first ones that need five colours all go at once
@@ -85,8 +86,9 @@ bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos) {
 }
 
 // The complete search on the subgraph of `nodos`, renumbered from 0; where
-// four colours suffice their colouring is written to `c`.
-bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c) {
+// four colours suffice their colouring is written to `c`, where they do not
+// the nodes that need five on their own to `refutados`.
+bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c, Nodos& refutados) {
   int indice[max_nodos];
   int m = 0;
   for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
@@ -95,7 +97,13 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c) {
     for (int b = 0; b < m; b++)
       if (contiene(unidos[indice[a]], indice[b])) sub[a] |= nodo(b);
   std::int16_t color[max_nodos];
-  if (!cuatro_coloreable(m, sub, color)) return false;
+  std::uint32_t nucleo = 0;
+  if (!cuatro_coloreable(m, sub, color, &nucleo)) {
+    refutados = 0;
+    for (int a = 0; a < m; a++)
+      if (nucleo >> a & 1) refutados |= nodo(indice[a]);
+    return false;
+  }
   c.nodos = nodos;
   for (int a = 0; a < m; a++) c.color[indice[a]] = color[a];
   return true;
@@ -103,9 +111,10 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c) {
 
 }  // namespace
 
-// Whether a set needs five colours is settled, cheapest first, by five
-// mutually joined nodes in it, by a colouring found for an earlier set that
-// stretches to it, or else by the complete search.
+// Whether a set needs five colours is settled, cheapest first, by the nodes
+// of an earlier refusal in it, by five mutually joined nodes in it, by a
+// colouring found for an earlier set that stretches to it, or else by the
+// complete search.
 //
 // Every node after the first ones that need five colours, 0 .. h with h the
 // least such, is left out by the rule at once, since the rest still holds
@@ -113,14 +122,16 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c) {
 // rule starts at h - 1, on the first ones; h is found by halving.
 Nodos parte_critica(int n, const Adyacencia& unidos) {
   std::vector<Coloreo> hallados;
+  Nodos refutados = ~Nodos{0};  // a set known to need five colours, once one is
   auto cinco = [&](Nodos nodos) {
     nodos = nucleo(nodos, unidos);
     if (nodos == 0) return false;
+    if ((refutados & ~nodos) == 0) return true;
     if (hay_cinco_unidos(nodos, unidos)) return true;
     for (const Coloreo& c : hallados)
       if (extiende(c, nodos, unidos)) return false;
     Coloreo c;
-    if (!cuatro_bastan(nodos, unidos, c)) return true;
+    if (!cuatro_bastan(nodos, unidos, c, refutados)) return true;
     hallados.push_back(c);
     return false;
   };

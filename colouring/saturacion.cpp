@@ -42,7 +42,7 @@ class Saturacion {
  public:
   Saturacion(const Adyacencia& unidos, int max_partes, std::vector<PasoArbol>* arbol)
       : unidos(unidos), partes_restantes(max_partes), arbol(arbol) {}
-  Veredicto resuelve(int n, std::int16_t* colores);
+  Veredicto resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo);
 
  private:
   const Adyacencia& unidos;
@@ -52,6 +52,7 @@ class Saturacion {
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
   std::uint32_t clique = 0;                       // coloured before any other node
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
+  std::uint32_t tocados = 0;                      // nodes coloured or left with no colour
 
   void anota(PasoArbol::Tipo tipo, int nodo, int c) {
     if (arbol != nullptr)
@@ -70,13 +71,17 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
   std::uint32_t forzados = 0;
   for (;;) {
     quita(e, v);
+    tocados |= std::uint32_t{1} << v;
     e.usados |= static_cast<std::uint8_t>(1 << c);
     color[v] = static_cast<std::int8_t>(c);
     for (std::uint32_t u = unidos[v] & e.por_colorear; u != 0; u &= u - 1) {
       const int w = std::countr_zero(u);
       if (!(e.libres[w] >> c & 1)) continue;
       e.libres[w] &= static_cast<std::uint8_t>(~(1 << c));
-      if (e.libres[w] == 0) return false;
+      if (e.libres[w] == 0) {
+        tocados |= std::uint32_t{1} << w;
+        return false;
+      }
       if (cuantos(e.libres[w]) == 1) forzados |= std::uint32_t{1} << w;
     }
     forzados &= e.por_colorear;
@@ -180,7 +185,7 @@ std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
   return clique;
 }
 
-Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
+Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo) {
   Estado e;
   e.libres.fill(todos_los_colores);
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
@@ -201,7 +206,9 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
     p.por_colorear = parte;  // the degrees stay right: no edge leaves a part
     p.usados = 0;
     const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
+    tocados = 0;
     const Veredicto r = busca(p);
+    if (r == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = tocados;
     if (r != Veredicto::coloreable) return r;
     if (arbol != nullptr) arbol->resize(inicio);
     e.apartados = apartados_al_colorear;  // the next part notes its own after these
@@ -226,6 +233,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores) {
 }  // namespace
 
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
-                                 std::int16_t* colores, std::vector<PasoArbol>* arbol) {
-  return Saturacion(unidos, max_partes, arbol).resuelve(n, colores);
+                                 std::int16_t* colores, std::vector<PasoArbol>* arbol,
+                                 std::uint32_t* nucleo) {
+  return Saturacion(unidos, max_partes, arbol).resuelve(n, colores, nucleo);
 }

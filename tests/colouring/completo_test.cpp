@@ -102,6 +102,39 @@ TEST(CuatroColoreable, DecidesAGraphGivenByItsAdjacencyAndTouchesNoGlobal) {
     for (auto celda : fila) ASSERT_EQ(celda, 0);
 }
 
+struct Nucleo {
+  const char* grafo;
+  Grafo g;
+  std::uint32_t nucleo;  // 0: any set that still needs five colours
+};
+
+// The set written on a refusal needs five colours on its own.
+TEST(CuatroColoreable, NamesNodesThatNeedFiveColoursOnTheirOwn) {
+  Grafo m23_y_mas = mycielski(mycielski(ciclo(5)));
+  for (int i = 0; i < 5; i++) m23_y_mas.aristas.push_back({i, 23 + i});
+  m23_y_mas.nodos = 28;
+  const Nucleo casos[] = {
+      {"five joined nodes after 25 others", k5_tras_otros_25(), 0b11111u << 25},
+      // Five-critical: every node is needed.
+      {"the 23-node Mycielski graph", mycielski(mycielski(ciclo(5))), (1u << 23) - 1},
+      {"the same with five more nodes joined to it", m23_y_mas, (1u << 23) - 1},
+      {"thirty nodes all joined", completo(30), 0},
+  };
+  for (const Nucleo& c : casos) {
+    const Adyacencia unidos = adyacencia_de(c.g);
+    std::uint32_t nucleo = 0;
+    ASSERT_FALSE(cuatro_coloreable(c.g.nodos, unidos, nullptr, &nucleo)) << c.grafo;
+    if (c.nucleo != 0) {
+      EXPECT_EQ(nucleo, c.nucleo) << c.grafo;
+    }
+    EXPECT_EQ(nucleo & ~((1u << c.g.nodos) - 1), 0u) << c.grafo;
+    Adyacencia sub{};
+    for (int i = 0; i < c.g.nodos; i++)
+      if (nucleo >> i & 1) sub[i] = unidos[i] & nucleo;
+    EXPECT_FALSE(cuatro_coloreable(c.g.nodos, sub, nullptr)) << c.grafo;
+  }
+}
+
 // Up to six nodes a graph needs five colours exactly when it holds five
 // mutually joined nodes, so every such graph has a known answer. Those that
 // hold five reach the complete search, since the descent fails on them: K5
