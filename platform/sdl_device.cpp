@@ -1,46 +1,135 @@
 #include "platform/sdl_device.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xutil.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <thread>
 
+#include "platform/frame_view.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "platform/window_icon.h"
 
 namespace platform {
 
 namespace {
 
 constexpr Uint64 frame_interval_ms = 16;  // a 60 Hz display shows no more than this
-// A wait ends at the first event, so its length only sets how often a quiet
-// polling loop turns over: the program's loops react to readings alone.
-constexpr Uint64 idle_wait_ms = 10;
+// A held button repeats its command at every reading, so while one is held a
+// reading with nothing new returns after this long at the latest.
+constexpr int held_button_wait_ms = 10;
+constexpr int wait_forever = -1;
+
+// The variable's value, or nullptr when it is unset or empty.
+const char* env_value(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? value : nullptr;
+}
 
 bool env_flag(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0' && std::strcmp(value, "0") != 0;
+  const char* value = env_value(name);
+  return value != nullptr && std::strcmp(value, "0") != 0;
 }
 
-bool env_set(const char* name) {
-  const char* value = std::getenv(name);
-  return value != nullptr && *value != '\0';
+// The signals that end a program at a terminal or a session's end. They are
+// blocked in every thread but one, which waits for them and hands them to the
+// event queue, so that the program ends in its one place.
+sigset_t ending_signals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, number);
+  return set;
 }
 
-// Where the frame sits in a surface of the given size, in that surface's pixels.
-struct FrameView {
-  int scale = 1;
-  int left = 0;
-  int top = 0;
-};
+void watch_ending_signals(Uint32 event_type) {
+  std::thread([event_type] {
+    const sigset_t set = ending_signals();
+    for (;;) {
+      int number = 0;
+      if (sigwait(&set, &number) != 0) continue;
+      SDL_Event event{};
+      event.type = event_type;
+      event.user.code = number;
+      SDL_PushEvent(&event);
+    }
+  }).detach();
+}
 
-FrameView fit_frame(int width, int height) {
-  const int scale = std::max(1, std::min(width / screen_width, height / screen_height));
-  return {scale, (width - screen_width * scale) / 2, (height - screen_height * scale) / 2};
+// The video driver the environment names, and no other: left to itself SDL
+// tries one driver after another, down to ones that show nothing, and the
+// failed ones leave lines of their own on standard error. Returns why no
+// display could be opened, or "".
+std::string start_video() {
+  const char* x_display = env_value("DISPLAY");
+  const char* wayland_display = env_value("WAYLAND_DISPLAY");
+  const char* driver = env_value("SDL_VIDEODRIVER");
+  if (driver == nullptr) {
+    driver = x_display != nullptr ? "x11" : wayland_display != nullptr ? "wayland" : nullptr;
+    if (driver == nullptr) return "no display to open a window on";
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+  }
+  std::string failure;
+  if (std::strcmp(driver, "x11") == 0 && x_display != nullptr) {
+    failure = std::string("cannot open the X display ") + x_display;
+  } else if (std::strcmp(driver, "wayland") == 0 && wayland_display != nullptr) {
+    failure = std::string("cannot open the Wayland display ") + wayland_display;
+    // libwayland would say this on standard error itself.
+    if (wayland_display[0] != '/' && env_value("XDG_RUNTIME_DIR") == nullptr)
+      return failure + ": XDG_RUNTIME_DIR is not set";
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    return failure.empty() ? std::string("video driver ") + driver + ": " + SDL_GetError()
+                           : failure;
+  const char* started = SDL_GetCurrentVideoDriver();
+  if (started == nullptr || std::strcmp(started, "offscreen") == 0 ||
+      std::strcmp(started, "dummy") == 0) {
+    const std::string reason =
+        std::string("video driver ") + (started ? started : "(none)") + " shows no window";
+    SDL_Quit();
+    return reason;
+  }
+  return "";
+}
+
+// SDL puts a new window at the desktop's centre and asks X to keep it there,
+// so every instance would open on top of the one before; without that request
+// the window manager places the window, as it places any other.
+void leave_placement_to_window_manager(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  XSizeHints* hints = XAllocSizeHints();
+  if (hints == nullptr) return;
+  long supplied = 0;
+  if (XGetWMNormalHints(info.info.x11.display, info.info.x11.window, hints, &supplied) != 0) {
+    hints->flags &= ~(USPosition | PPosition);
+    XSetWMNormalHints(info.info.x11.display, info.info.x11.window, hints);
+  }
+  XFree(hints);
+}
+
+// The program's own picture of a coloured graph (platform/window_icon.h).
+void set_window_icon(SDL_Window* window) {
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, window_icon_side, window_icon_side, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  for (int y = 0; y < window_icon_side; y++) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(icon->pixels) + y * icon->pitch);
+    for (int x = 0; x < window_icon_side; x++)
+      row[x] = 0xFF000000u | palette_rgb[window_icon[y * window_icon_side + x] & 15];
+  }
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
 }
 
 std::int16_t button_bit(Uint8 sdl_button) {
@@ -112,6 +201,7 @@ struct SdlDevice::Window {
 
   std::deque<Change> changes;  // not yet handed out, oldest first
   MouseReading latest;         // the pointer as of the last event taken in
+  MouseReading handed;         // the reading read_mouse returned last
   FrameView view;              // in renderer pixels
   int window_width = screen_width, window_height = screen_height;
   int output_width = screen_width, output_height = screen_height;
@@ -123,8 +213,10 @@ struct SdlDevice::Window {
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
+  Uint32 signal_event = 0;  // the event type an ending signal arrives as
+
   const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
-  const bool report_first_frame = env_flag("COLOREADOR_REPORT_START");
+  const bool report_frames = env_flag("COLOREADOR_REPORT_FRAMES");
 
   std::string open();
   void measure();
@@ -135,20 +227,21 @@ struct SdlDevice::Window {
   void take(const SDL_Event& event);
   void take_pending();
 
+  bool press_waiting() const;
+
+  void settle_frame();
   bool frame_changed() const;
   void present();
   void upload_frame();
   void paint();
-  void write_first_frame_time();
+  void write_frame_time();
   void present_if_due();
   void present_if_changed();
-  int quiet_wait_ms() const;
+  int quiet_wait_ms(bool repeating) const;
+  bool wait_event(SDL_Event& event, int milliseconds);
 };
 
 std::string SdlDevice::Window::open() {
-  // SDL would otherwise settle for a driver that draws nowhere.
-  if (!env_set("SDL_VIDEODRIVER") && !env_set("DISPLAY") && !env_set("WAYLAND_DISPLAY"))
-    return "no display to open a window on";
   // The software path starts in a few milliseconds; a 640 x 480 frame needs nothing faster.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
@@ -156,21 +249,26 @@ std::string SdlDevice::Window::open() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A drawing waiting for its user is no reason to keep the screen awake.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return SDL_GetError();
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-      std::strcmp(driver, "dummy") == 0) {
-    const std::string reason =
-        std::string("video driver ") + (driver ? driver : "(none)") + " shows no window";
-    SDL_Quit();
-    return reason;
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The class a desktop knows the window by, in X and in Wayland alike: the
+  // name of the desktop entry, which gives the taskbar its name and icon.
+  setenv("SDL_VIDEO_X11_WMCLASS", COLOREADOR_APP_ID, 0);
+  // Blocked before SDL starts any thread of its own, so that all inherit it.
+  const sigset_t signals = ending_signals();
+  sigset_t previous;
+  pthread_sigmask(SIG_BLOCK, &signals, &previous);
+  if (const std::string problem = start_video(); !problem.empty()) {
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return problem;
   }
 
   SDL_Rect desktop{0, 0, screen_width, screen_height};
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
-  const int scale = fit_frame(desktop.w, desktop.h).scale;
-  window = SDL_CreateWindow("Coloreador", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            screen_width * scale, screen_height * scale, SDL_WINDOW_RESIZABLE);
+  const int scale = starting_scale(desktop.w, desktop.h);
+  // Shown once the window manager is free to place it.
+  window = SDL_CreateWindow("Coloreador", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            screen_width * scale, screen_height * scale,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (renderer != nullptr)
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
@@ -182,9 +280,20 @@ std::string SdlDevice::Window::open() {
     renderer = nullptr;
     window = nullptr;
     SDL_Quit();
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return reason;
   }
   SDL_SetWindowMinimumSize(window, screen_width, screen_height);
+  set_window_icon(window);
+  leave_placement_to_window_manager(window);
+  SDL_ShowWindow(window);
+  signal_event = SDL_RegisterEvents(1);
+  if (signal_event == static_cast<Uint32>(-1)) {
+    signal_event = 0;  // no event to bring them: let them end the program as they would
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  } else {
+    watch_ending_signals(signal_event);
+  }
   measure();
   return "";
 }
@@ -226,6 +335,7 @@ void SdlDevice::Window::queue_key(int key) {
 }
 
 void SdlDevice::Window::take(const SDL_Event& event) {
+  if (event.type == signal_event && signal_event != 0) throw EndingSignal(event.user.code);
   switch (event.type) {
     case SDL_QUIT:
       throw WindowClosed();
@@ -274,6 +384,25 @@ void SdlDevice::Window::take_pending() {
   while (SDL_PollEvent(&event)) take(event);
 }
 
+// A press not yet handed out: the left button down again after being up.
+bool SdlDevice::Window::press_waiting() const {
+  bool up = (handed.buttons & 1) == 0;
+  for (const Change& change : changes) {
+    if (change.key >= 0) continue;
+    const bool down = (change.reading.buttons & 1) != 0;
+    if (up && down) return true;
+    up = !down;
+  }
+  return false;
+}
+
+// A drawing can leave the pixels as they were (the rubber band is drawn black
+// and then white at every reading): such a frame is as good as shown.
+void SdlDevice::Window::settle_frame() {
+  if (presented_once && frame_generation() != shown_generation && framebuffer() == shown)
+    shown_generation = frame_generation();
+}
+
 bool SdlDevice::Window::frame_changed() const {
   return damaged || frame_generation() != shown_generation || pointer_visible() != shown_pointer;
 }
@@ -283,17 +412,15 @@ void SdlDevice::Window::present() {
     shown_pointer = pointer_visible();
     SDL_ShowCursor(shown_pointer ? SDL_ENABLE : SDL_DISABLE);
   }
-  // A drawing can leave the pixels as they were (the rubber band is drawn black
-  // and then white): nothing to show then.
-  const bool new_pixels =
-      !presented_once || (frame_generation() != shown_generation && framebuffer() != shown);
+  settle_frame();
+  const bool new_pixels = !presented_once || frame_generation() != shown_generation;
   shown_generation = frame_generation();
   if (new_pixels)
     upload_frame();
   else if (!damaged)
     return;
   paint();
-  if (!presented_once && report_first_frame) write_first_frame_time();
+  if (new_pixels && report_frames) write_frame_time();
   presented_once = true;
 }
 
@@ -321,11 +448,11 @@ void SdlDevice::Window::paint() {
   last_present_ms = SDL_GetTicks64();
 }
 
-// The wall clock, so that a script that noted the time of the launch can tell
-// how long the start took, loading included.
-void SdlDevice::Window::write_first_frame_time() {
+// The wall clock, so that a script that noted the time of the launch, or of an
+// input it sent, can tell how long the frame that shows it took.
+void SdlDevice::Window::write_frame_time() {
   const auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  std::fprintf(stderr, "first frame: %lld\n",
+  std::fprintf(stderr, "frame: %lld\n",
                static_cast<long long>(
                    std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch).count()));
 }
@@ -334,15 +461,33 @@ void SdlDevice::Window::present_if_due() {
   if (frame_changed() && SDL_GetTicks64() - last_present_ms >= frame_interval_ms) present();
 }
 
-// Until something happens, or until a frame waiting to be shown is due.
-int SdlDevice::Window::quiet_wait_ms() const {
-  if (!frame_changed()) return static_cast<int>(idle_wait_ms);
-  const Uint64 since = SDL_GetTicks64() - last_present_ms;
-  return since >= frame_interval_ms ? 1 : static_cast<int>(frame_interval_ms - since);
+// Until something happens, or until a frame waiting to be shown is due, or,
+// when `repeating` and a button is held, until the held command's next turn.
+int SdlDevice::Window::quiet_wait_ms(bool repeating) const {
+  if (frame_changed()) {
+    const Uint64 since = SDL_GetTicks64() - last_present_ms;
+    return since >= frame_interval_ms ? 1 : static_cast<int>(frame_interval_ms - since);
+  }
+  return repeating && latest.buttons != 0 ? held_button_wait_ms : wait_forever;
+}
+
+bool SdlDevice::Window::wait_event(SDL_Event& event, int milliseconds) {
+  return milliseconds == wait_forever ? SDL_WaitEvent(&event) == 1
+                                      : SDL_WaitEventTimeout(&event, milliseconds) == 1;
 }
 
 void SdlDevice::Window::present_if_changed() {
   if (frame_changed()) present();
+}
+
+void end_by_signal(int number) {
+  std::signal(number, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, number);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  raise(number);
+  std::_Exit(128 + number);  // not reached: the signal's default action ends the process
 }
 
 SdlDevice::SdlDevice() : window_(std::make_unique<Window>()) {}
@@ -357,19 +502,24 @@ std::string SdlDevice::start_graphics() {
 MouseReading SdlDevice::read_mouse() {
   Window& w = *window_;
   w.take_pending();
+  w.settle_frame();
   w.present_if_due();
   if (w.changes.empty() && !w.never_wait) {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, w.quiet_wait_ms())) {
+    if (w.wait_event(event, w.quiet_wait_ms(true))) {
       w.take(event);
       w.take_pending();
     }
     w.present_if_due();
   }
-  if (w.changes.empty()) return w.latest;
-  const Window::Change next = w.changes.front();
-  if (next.key < 0) w.changes.pop_front();
-  return next.reading;
+  if (!w.changes.empty()) {
+    const Window::Change next = w.changes.front();
+    if (next.key < 0) w.changes.pop_front();
+    w.handed = next.reading;
+  } else {
+    w.handed = w.latest;
+  }
+  return w.handed;
 }
 
 bool SdlDevice::key_waiting() {
@@ -388,16 +538,20 @@ int SdlDevice::wait_key() {
       if (change.key >= 0) return change.key;
     }
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(frame_interval_ms))) w.take(event);
+    if (w.wait_event(event, w.quiet_wait_ms(false))) w.take(event);
     w.present_if_due();
   }
 }
 
+// The drawing modes pause so that a button still held does not act again at
+// once; a press already waiting (the button released and pressed again) has
+// nothing to wait for, so it ends the pause, and fast clicks build no backlog.
 void SdlDevice::pause(int milliseconds) {
   Window& w = *window_;
   w.present_if_changed();
   const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, milliseconds));
-  for (Uint64 now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
+  w.take_pending();
+  for (Uint64 now = SDL_GetTicks64(); now < until && !w.press_waiting(); now = SDL_GetTicks64()) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(until - now))) w.take(event);
     w.present_if_due();

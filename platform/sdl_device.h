@@ -4,8 +4,13 @@
 //
 // What a caller may rely on:
 // - start_graphics opens the window once, at the largest whole scale that fits
-//   the usable desktop; later calls return "" at once. It refuses, with the
-//   reason, when there is no display to show a window on; SDL's invisible
+//   the usable desktop with room for the window manager's frame
+//   (platform/frame_view.h), where the window manager places it, with the
+//   desktop entry's class (COLOREADOR_APP_ID) and the program's icon; later
+//   calls return "" at once. It uses the video driver the environment names
+//   (SDL_VIDEODRIVER, else X for DISPLAY, else Wayland for WAYLAND_DISPLAY) and
+//   no other, and refuses, with the reason, when there is no display to show a
+//   window on: a display that cannot be opened is named; SDL's invisible
 //   "offscreen" and "dummy" drivers count as no display.
 // - Pointer positions are frame pixels, 0..639 and 0..479, whatever the window
 //   size: the frame sits centred in the window at the largest whole scale that
@@ -16,9 +21,13 @@
 //   current one when nothing is queued or a key comes first; key_waiting says
 //   whether a key comes first. Changes during a pause are queued too; a press
 //   made while waiting for a key is not (it was aimed at the clause view).
-// - Idle costs almost nothing: a reading with nothing new waits for an event,
-//   up to 10 ms, or less when a changed frame falls due sooner. The wait ends
-//   at the first event, so no reading comes late.
+// - Idle costs nothing: a reading with nothing new waits for the next event,
+//   or until a changed frame falls due, or, while a button is held (its
+//   command repeats at every reading), 10 ms at most; a key wait likewise. A
+//   wait ends at the first event, so no reading comes late.
+// - A pause returns early when a press is waiting (the button released and
+//   pressed again): the pause is there so that a held button does not act
+//   again at once, and fast clicks must not pile up behind it.
 // - The frame is shown at most every 16 ms, only when its pixels or the
 //   pointer's visibility changed (or the window was uncovered), and always
 //   before a pause or a key wait. The pointer is the host's own cursor, shown
@@ -29,14 +38,16 @@
 //   control code with Ctrl (Ctrl+Z is 26), 0 for keys with no character
 //   (arrows, function keys). wait_key takes the first queued key, or waits.
 // - Closing the window throws WindowClosed out of whichever call is running,
-//   for the main to end the program as Salir does.
+//   for the main to end the program as Salir does. Once the window is open,
+//   SIGTERM, SIGINT and SIGHUP throw EndingSignal the same way (a thread of
+//   the device waits for them), for the main to end by end_by_signal.
 //
 // Benchmark knobs, read from the environment when the device is made:
-//   COLOREADOR_NO_WAIT=1      readings never wait: the busy loop, to compare
-//                             idle CPU against
-//   COLOREADOR_REPORT_START=1 when the first frame is shown, writes
-//                             "first frame: N" to stderr, N the wall clock in
-//                             nanoseconds since the epoch
+//   COLOREADOR_NO_WAIT=1        readings never wait: the busy loop, to compare
+//                               idle CPU against
+//   COLOREADOR_REPORT_FRAMES=1  whenever a frame with new pixels is shown (the
+//                               first included), writes "frame: N" to stderr,
+//                               N the wall clock in nanoseconds since the epoch
 #pragma once
 
 #include <exception>
@@ -50,6 +61,17 @@ namespace platform {
 struct WindowClosed : std::exception {
   const char* what() const noexcept override { return "window closed"; }
 };
+
+// SIGTERM, SIGINT or SIGHUP came while the window was open.
+struct EndingSignal : std::exception {
+  explicit EndingSignal(int signal_number) : number(signal_number) {}
+  const char* what() const noexcept override { return "ending signal"; }
+  int number;
+};
+
+// Ends the process as that signal, left to itself, would have: the status a
+// parent sees is death by that signal.
+[[noreturn]] void end_by_signal(int number);
 
 class SdlDevice : public Device {
  public:

@@ -5,7 +5,7 @@ set -euo pipefail
 
 run_packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev)
 package_packages=(dpkg-dev)
-test_packages=(libgtest-dev xvfb xdotool x11-apps picosat python3
+test_packages=(libgtest-dev xvfb xdotool x11-apps x11-utils openbox picosat python3
   "${package_packages[@]}" desktop-file-utils appstream groff-base lintian)
 fuzz_packages=(clang libclang-rt-14-dev libfuzzer-14-dev)
 bench_packages=(libbenchmark-dev libcadical-dev)

@@ -1,13 +1,17 @@
 // make_icon DUMP LEFT TOP SIDE SIZE OUT.png
+// make_icon DUMP LEFT TOP SIDE --source OUT.cpp
 // Cuts the SIDE x SIDE square whose top left corner is (LEFT, TOP) out of a
-// frame dump written by coloreador-replay --dump, scales it to SIZE x SIZE and
-// writes it as a PNG: the program's icons are drawn by the program itself.
+// frame dump written by coloreador-replay --dump, and writes it scaled to SIZE
+// x SIZE as a PNG, or as it is, in palette indices, as the C++ source of
+// platform::window_icon (platform/window_icon.h): the program's icons are
+// drawn by the program itself.
 //
 // Scaling averages the source pixels under each icon pixel, weighted by the
 // area they cover, so a whole-number enlargement repeats pixels exactly and a
 // reduction keeps thin lines as grey rather than dropping them. Built for the
 // build only; never installed. Exit 0 on success, 2 on bad usage or input, 1
 // when the PNG cannot be written.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -76,6 +80,23 @@ platform::RgbImage scale(const platform::Framebuffer& frame, Square square, int 
   return icon;
 }
 
+std::string write_source(const platform::Framebuffer& frame, Square square,
+                         const std::string& path) {
+  std::ofstream file(path);
+  file << "// Made by tools/make_icon.cpp from the frame data/icon.txt ends on.\n"
+          "#include \"platform/window_icon.h\"\n\n"
+          "namespace platform {\n\n"
+          "const std::array<std::uint8_t, window_icon_side * window_icon_side> window_icon = {\n";
+  for (int y = 0; y < square.side; y++) {
+    for (int x = 0; x < square.side; x++)
+      file << int{frame[(square.top + y) * platform::screen_width + square.left + x]} << ",";
+    file << "\n";
+  }
+  file << "};\n\n}  // namespace platform\n";
+  file.close();
+  return file ? "" : "cannot write the source";
+}
+
 bool parse_int(const char* text, int& value) {
   char* end = nullptr;
   const long parsed = std::strtol(text, &end, 10);
@@ -89,11 +110,15 @@ bool parse_int(const char* text, int& value) {
 int main(int argc, char** argv) {
   Square square;
   int size = 0;
+  const bool source = argc == 7 && std::string(argv[5]) == "--source";
   if (argc != 7 || !parse_int(argv[2], square.left) || !parse_int(argv[3], square.top) ||
-      !parse_int(argv[4], square.side) || !parse_int(argv[5], size) || square.side == 0 ||
-      size == 0 || square.left + square.side > platform::screen_width ||
+      !parse_int(argv[4], square.side) || (!source && !parse_int(argv[5], size)) ||
+      square.side == 0 || (!source && size == 0) ||
+      square.left + square.side > platform::screen_width ||
       square.top + square.side > platform::screen_height) {
-    std::cerr << "usage: make_icon DUMP LEFT TOP SIDE SIZE OUT.png (the square inside the frame)\n";
+    std::cerr << "usage: make_icon DUMP LEFT TOP SIDE SIZE OUT.png\n"
+                 "       make_icon DUMP LEFT TOP SIDE --source OUT.cpp\n"
+                 "(the square inside the frame)\n";
     return 2;
   }
   platform::Framebuffer frame{};
@@ -101,8 +126,9 @@ int main(int argc, char** argv) {
     std::cerr << argv[1] << ": not a frame dump of 480 lines of 640 hex digits\n";
     return 2;
   }
-  if (const std::string problem = platform::write_rgb_png(scale(frame, square, size), argv[6]);
-      !problem.empty()) {
+  const std::string problem = source ? write_source(frame, square, argv[6])
+                                     : platform::write_rgb_png(scale(frame, square, size), argv[6]);
+  if (!problem.empty()) {
     std::cerr << argv[6] << ": " << problem << "\n";
     return 1;
   }

@@ -1,6 +1,7 @@
 // coloreador [FILE] [--record RECORDING]: the program in a real window.
 // Salir ends it with status 0, and so does closing the window; graphics that
-// cannot start end it with status 1. With FILE, the drawing kept there is
+// cannot start end it with status 1; SIGTERM, SIGINT and SIGHUP end it as
+// death by that signal, once the files are written. With FILE, the drawing kept there is
 // played first and saved after every change; with --record, the session is
 // written down as a replay script. A problem with either file found before
 // the window opens is one line on standard error and status 2, with the files
@@ -97,8 +98,9 @@ void start_afresh() {
 
 // Plays `drawing`, then hands over to the window. A Salir pressed in the
 // drawing ends the playing, not the program: the drawing is played again up to
-// that press, and the user carries on from there.
-void run_session(platform::Script drawing, platform::Recorder* recorder, app::DrawingSaver* saver) {
+// that press, and the user carries on from there. Returns the ending signal
+// that stopped the session, or 0.
+int run_session(platform::Script drawing, platform::Recorder* recorder, app::DrawingSaver* saver) {
   platform::SdlDevice window;
   for (;;) {
     platform::PlayerDevice player(drawing, window);
@@ -127,9 +129,11 @@ void run_session(platform::Script drawing, platform::Recorder* recorder, app::Dr
     try {
       coloreador_main();
     } catch (const platform::WindowClosed&) {
-      return;
+      return 0;
+    } catch (const platform::EndingSignal& signal) {
+      return signal.number;
     }
-    if (player.handed_over()) return;
+    if (player.handed_over()) return 0;
     drawing = platform::before_reading(drawing, player.readings_played() - 1);
     if (recorder != nullptr) recorder->discard_held();
     start_afresh();
@@ -162,7 +166,8 @@ int main(int argc, char** argv) {
   if (!options.record.empty()) recorder.emplace(options.record);
   std::optional<app::DrawingSaver> saver;
   if (!options.drawing.empty()) saver.emplace(options.drawing);
-  run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
+  const int ending_signal =
+      run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
 
   // Whatever way the session ended, this is where the files are brought up to date.
   int status = 0;
@@ -178,5 +183,6 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  if (ending_signal != 0) platform::end_by_signal(ending_signal);
   return status;
 }

@@ -17,55 +17,11 @@ fi
 bin_dir=$(cd "${1:?usage: real_window.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 helper="$here/x11_helper.py"
-# For builds under AddressSanitizer: what the system libraries leak is not ours.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
-work=$(mktemp -d -t coloreador-e2e.XXXXXX)
-xvfb_pid=
-app_pid=
-keep=0
+source "$here/../support/x_session.bash"
 
-cleanup() {
-  for pid in $app_pid $xvfb_pid; do
-    kill "$pid" 2> /dev/null && wait "$pid" 2> /dev/null || true
-  done
-  if [ "$keep" = 1 ]; then
-    echo "pictures and logs kept in $work" >&2
-  else
-    rm -rf "$work"
-  fi
-}
-trap cleanup EXIT
-trap 'exit 124' TERM INT
-
-fail() {
-  echo "FAIL: $*" >&2
-  keep=1
-  for log in "$work"/app.err "$work"/app.out; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; cat "$log" >&2; }
-  done
-  exit 1
-}
-
-xdo() {
-  timeout 10 xdotool "$@" || fail "xdotool $*"
-}
-
-# A desktop big enough for the frame at scale 2.
+# A desktop big enough for the frame at scale 2, frame room included.
 desktop_width=1600
 desktop_height=1200
-
-start_desktop() {
-  local display_fd
-  exec {display_fd}> "$work/display"
-  Xvfb -displayfd "$display_fd" -screen 0 ${desktop_width}x${desktop_height}x24 -nolisten tcp \
-    > "$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  exec {display_fd}>&-
-  timeout 10 bash -c "until grep -q '^[0-9]' '$work/display'; do sleep 0.05; done" ||
-    fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-}
 
 # Where the frame sits in the window, as the window's size asks.
 scale=1
@@ -105,8 +61,9 @@ start_program() {
   window=$(timeout 10 bash -c "until xdotool search --all --onlyvisible --pid $app_pid \
     --name '^Coloreador\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
     fail "no window titled Coloreador appeared"
-  # The largest whole scale that fits the desktop.
-  fit_frame "$desktop_width" "$desktop_height"
+  # The largest whole scale that fits the desktop with room for a window
+  # manager's frame (platform/frame_view.h).
+  fit_frame $((desktop_width - 16)) $((desktop_height - 48))
   wait_for_window_size $((640 * scale)) $((480 * scale))
 }
 
@@ -230,6 +187,36 @@ scenario_clause_view_and_key() {
   expect_frame
   key space
   expect_frame
+  click "${salir[@]}"
+  expect_exit 0
+}
+
+# Clicks faster than the drawing modes' pause, 30 a second: every click is a
+# node, and the picture is complete soon after the last one, the pause of a
+# node ending as soon as the next press is waiting (the frame's moments come
+# from COLOREADOR_REPORT_FRAMES).
+scenario_fast_clicks() {
+  COLOREADOR_REPORT_FRAMES=1 start_program rapido
+  click "${nodo[@]}"
+  sleep 0.3
+  local clicks=() x y i last_click last_frame
+  for i in $(seq 0 24); do
+    x=$((30 + 23 * i))
+    y=$((40 + 53 * i % 280))
+    [ "$i" = 0 ] || clicks+=(sleep 0.033)
+    clicks+=(mousemove --window "$window" $((left + x * scale + scale / 2))
+      $((top + y * scale + scale / 2)) mousedown 1 mouseup 1)
+    [ "$pointer" = "$x $y" ] || echo "mouse $x $y 0" >> "$script"
+    printf 'mouse %d %d 1\nmouse %d %d 0\n' "$x" "$y" "$x" "$y" >> "$script"
+    pointer="$x $y"
+  done
+  xdo "${clicks[@]}"
+  last_click=$(date +%s%N)
+  expect_frame
+  last_frame=$(sed -n 's/^frame: //p' "$work/app.err" | tail -n 1)
+  [ $(((last_frame - last_click) / 1000000)) -le 500 ] ||
+    fail "rapido: the last frame came $(((last_frame - last_click) / 1000000)) ms after the last click"
+  click "${nodo[@]}"
   click "${salir[@]}"
   expect_exit 0
 }
@@ -415,10 +402,11 @@ scenario_salir_in_the_file() {
   expect_recording_replays_to_last_frame "$work/salir-grabacion.txt"
 }
 
-start_desktop
+start_desktop "$desktop_width" "$desktop_height"
 scenario_nodes_and_resize
 scenario_colour_a_graph
 scenario_clause_view_and_key
+scenario_fast_clicks
 scenario_close_the_window
 scenario_record_a_session
 scenario_killed_while_drawing

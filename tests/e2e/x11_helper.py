@@ -11,6 +11,11 @@
   x11_helper.py close WINDOW_ID
       Asks the window to close the way a window manager does: a WM_DELETE_WINDOW
       client message.
+
+  x11_helper.py icon WINDOW_ID FRAME.dump LEFT TOP SIDE
+      The window's icon (_NET_WM_ICON) must be one picture of SIDE x SIDE, the
+      square of FRAME.dump whose top left corner is (LEFT, TOP), opaque. On a
+      difference, prints the first and exits 1.
 """
 import ctypes
 import struct
@@ -148,7 +153,7 @@ class XEvent(ctypes.Union):
     _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
 
 
-def close(window_id):
+def open_display():
     xlib = ctypes.CDLL("libX11.so.6")
     xlib.XOpenDisplay.restype = ctypes.c_void_p
     xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
@@ -156,11 +161,51 @@ def close(window_id):
     xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                                 ctypes.POINTER(XEvent)]
+    xlib.XGetWindowProperty.argtypes = [
+        ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long,
+        ctypes.c_int, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_ulong),
+        ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+    xlib.XFree.argtypes = [ctypes.c_void_p]
     xlib.XFlush.argtypes = [ctypes.c_void_p]
     xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
     display = xlib.XOpenDisplay(None)
     if not display:
         sys.exit("cannot open the display")
+    return xlib, display
+
+
+def icon(window_id, dump_path, left, top, side):
+    xlib, display = open_display()
+    kind, bits, count, rest = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.c_void_p()
+    atom = xlib.XInternAtom(display, b"_NET_WM_ICON", 0)
+    if xlib.XGetWindowProperty(display, window_id, atom, 0, 1 << 20, 0, 0, ctypes.byref(kind),
+                               ctypes.byref(bits), ctypes.byref(count), ctypes.byref(rest),
+                               ctypes.byref(data)) != 0 or not data.value:
+        print("the window has no _NET_WM_ICON")
+        return 1
+    # Format 32 comes as C longs, whatever their size.
+    values = list((ctypes.c_ulong * count.value).from_address(data.value))
+    xlib.XFree(data)
+    xlib.XCloseDisplay(display)
+    if len(values) != 2 + side * side or values[:2] != [side, side]:
+        print(f"the icon holds {len(values)} values, sized {values[:2]}; "
+              f"expected one picture of {side} x {side}")
+        return 1
+    frame = read_dump(dump_path)
+    for y in range(side):
+        for x in range(side):
+            expected = 0xFF000000 | PALETTE[frame[top + y][left + x]]
+            seen = values[2 + y * side + x] & 0xFFFFFFFF
+            if seen != expected:
+                print(f"icon pixel ({x}, {y}) is {seen:08x}, expected {expected:08x}")
+                return 1
+    return 0
+
+
+def close(window_id):
+    xlib, display = open_display()
     event = XEvent()
     event.xclient.type = 33  # ClientMessage
     event.xclient.window = window_id
@@ -181,6 +226,8 @@ def main(argv):
                        argv[7] if len(argv) == 8 else None)
     if len(argv) == 3 and argv[1] == "close":
         return close(int(argv[2], 0))
+    if len(argv) == 7 and argv[1] == "icon":
+        return icon(int(argv[2], 0), argv[3], int(argv[4]), int(argv[5]), int(argv[6]))
     sys.exit(__doc__)
 
 
