@@ -5,7 +5,8 @@
 # each window, so two do not open one on the other; the window carries the
 # desktop entry's class and the program's own icon; SIGTERM, SIGINT and SIGHUP
 # end the program as death by that signal, at the main screen, in node mode and
-# in the clause view; a lost X server ends it with status 1.
+# in the clause view, once the drawing file and the recording are written; a
+# lost X server ends it with status 1.
 #
 # Usage: desktop_window.sh BIN_DIR. Exits non-zero on the first failure.
 set -euo pipefail
@@ -29,20 +30,21 @@ end_others() {
 }
 trap 'end_others; cleanup' EXIT
 
-# Starts coloreador under a watcher that writes, when it ends, "signal N" or
-# "exit N" into $work/status.$1; sets app_pid to coloreador's own pid and
-# window to its window.
+# Starts coloreador, with the arguments after the first, under a watcher that
+# writes, when it ends, "signal N" or "exit N" into $work/status.$1; sets
+# app_pid to coloreador's own pid and window to its window.
 start_program() {
   local name=$1
+  shift
   rm -f "$work/pid.$name" "$work/status.$name"
   python3 -c '
 import subprocess, sys
-child = subprocess.Popen([sys.argv[1]], stdout=open(sys.argv[3] + ".out", "w"),
-                         stderr=open(sys.argv[3] + ".err", "w"))
-open(sys.argv[2], "w").write(str(child.pid))
+child = subprocess.Popen(sys.argv[3:], stdout=open(sys.argv[2] + ".out", "w"),
+                         stderr=open(sys.argv[2] + ".err", "w"))
+open(sys.argv[1], "w").write(str(child.pid))
 status = child.wait()
-open(sys.argv[3], "w").write("signal %d" % -status if status < 0 else "exit %d" % status)
-' "$bin_dir/coloreador" "$work/pid.$name" "$work/status.$name" &
+open(sys.argv[2], "w").write("signal %d" % -status if status < 0 else "exit %d" % status)
+' "$work/pid.$name" "$work/status.$name" "$bin_dir/coloreador" "$@" &
   timeout 10 bash -c "until [ -s '$work/pid.$name' ]; do sleep 0.02; done" ||
     fail "$name: coloreador did not start"
   app_pid=$(cat "$work/pid.$name")
@@ -128,6 +130,32 @@ enter_state_and_signal() {
     fail "$name: SIG$signal ended the program with $status"
 }
 
+# What the program writes at its end is written before a signal ends it: the
+# drawing file, and the recording, which replays to the window's last picture
+# only with its last reading, the press on Arista still held, written at the end.
+case_signal_after_writing() {
+  start_program written "$work/drawing.txt" --record "$work/recording.txt"
+  local point
+  for point in "162 425" "100 100" "300 200" "162 425"; do click $point; done
+  xdo mousemove --window "$window" 237 425 mousedown 1
+  sleep 0.3
+  timeout 10 xwd -id "$window" -silent > "$work/written.xwd" || fail "written: xwd failed"
+  kill -s TERM "$app_pid"
+  local status
+  status=$(ended_with written)
+  [ "$status" = "signal $(kill -l TERM)" ] || fail "written: SIGTERM ended the program with $status"
+  xdo mouseup 1
+  for file in drawing recording; do
+    "$bin_dir/coloreador-replay" "$work/$file.txt" --dump "$work/$file.dump" ||
+      fail "written: the $file does not replay: $(head -c 300 "$work/$file.txt")"
+  done
+  python3 "$here/x11_helper.py" compare "$work/written.xwd" "$work/recording.dump" 1 0 0 \
+    > "$work/written.diff" || fail "written: the recording is not the last picture: \
+$(cat "$work/written.diff")"
+  cmp -s <(sed -n 28,349p "$work/drawing.dump") <(sed -n 28,349p "$work/recording.dump") ||
+    fail "written: the drawing file does not hold the drawing on the screen"
+}
+
 case_lost_display() {
   start_program lost
   stop_desktop
@@ -144,5 +172,6 @@ case_class_and_icon
 enter_state_and_signal TERM main
 enter_state_and_signal INT nodes 162 425 100 100
 enter_state_and_signal HUP clauses 162 425 200 150 400 250 162 425 462 425
+case_signal_after_writing
 case_lost_display
 echo "desktop window: every case passed"
