@@ -156,7 +156,7 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo) {
+                       std::uint32_t* nucleo, const std::int16_t* pista) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
@@ -167,7 +167,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
   std::vector<PasoArbol>* const anota = &arbol;
 #endif
   bool coloreable = false;
-  switch (colorea_por_saturacion(n, unidos, max_partes, propios, anota, &su_nucleo)) {
+  switch (colorea_por_saturacion(n, unidos, max_partes, pista, propios, anota, &su_nucleo)) {
     case Veredicto::coloreable:
       coloreable = true;
       break;

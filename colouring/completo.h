@@ -15,7 +15,8 @@
 // bit k of every row empty decides the graph without node k. It runs the
 // search by saturation (saturacion.h) and, should that need too many splits,
 // the clause search (busqueda.h) on the clauses of the matrix with the four
-// colours' symmetry broken. Where none exists and `nucleo` is not null it
+// colours' symmetry broken. `pista`, when not null, holds a colour 1 to 4
+// (or 0, none) per node to try first (saturacion.h). Where none exists and `nucleo` is not null it
 // writes there a set of nodes (bit i for node i) that need five colours on
 // their own, often far fewer than n. In builds with assertions every
 // colouring is checked against the edges and every refusal of the search by
@@ -30,7 +31,7 @@
 #include "colouring/saturacion.h"
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo = nullptr);
+                       std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr);
 bool busqueda_completa(std::int8_t* vred);
 
 // The clause search alone, as cuatro_coloreable falls back on it.

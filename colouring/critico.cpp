@@ -7,7 +7,8 @@
 // - Five mutually joined nodes need five colours, and so does any set that
 //   holds the nodes the complete search's last refusal rested on.
 // - A colouring found for an earlier, larger set often stretches to a later
-//   one, its few missing nodes taking colours their joined nodes leave free.
+//   one, its few missing nodes taking colours their joined nodes leave free;
+//   where it does not, the complete search tries its colours first.
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
 // Measured by bench/critico_bench.cpp, the last three make the part's search
@@ -88,7 +89,8 @@ bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos) {
 // The complete search on the subgraph of `nodos`, renumbered from 0; where
 // four colours suffice their colouring is written to `c`, where they do not
 // the nodes that need five on their own to `refutados`.
-bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c, Nodos& refutados) {
+bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
+                   Nodos& refutados) {
   int indice[max_nodos];
   int m = 0;
   for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
@@ -96,9 +98,11 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, Coloreo& c, Nodos& ref
   for (int a = 0; a < m; a++)
     for (int b = 0; b < m; b++)
       if (contiene(unidos[indice[a]], indice[b])) sub[a] |= nodo(b);
-  std::int16_t color[max_nodos];
+  std::int16_t color[max_nodos], pista[max_nodos] = {};
+  for (int a = 0; cerca != nullptr && a < m; a++)
+    if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];
   std::uint32_t nucleo = 0;
-  if (!cuatro_coloreable(m, sub, color, &nucleo)) {
+  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista)) {
     refutados = 0;
     for (int a = 0; a < m; a++)
       if (nucleo >> a & 1) refutados |= nodo(indice[a]);
@@ -131,7 +135,8 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     for (const Coloreo& c : hallados)
       if (extiende(c, nodos, unidos)) return false;
     Coloreo c;
-    if (!cuatro_bastan(nodos, unidos, c, refutados)) return true;
+    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), c, refutados))
+      return true;
     hallados.push_back(c);
     return false;
   };

@@ -29,6 +29,7 @@ struct Estado {
   std::uint32_t por_colorear;                  // nodes the search must still colour
   std::uint32_t revisar;                       // nodes aparta must look at again
   std::uint8_t usados;                         // colours some node has
+  std::array<std::int8_t, 4> de_pista;         // the colour each colour of the hint became, or -1
   std::int8_t apartados;                       // nodes set aside: apartado[0 .. apartados)
 };
 
@@ -40,13 +41,15 @@ int cuantos(std::uint8_t colores) {
 
 class Saturacion {
  public:
-  Saturacion(const Adyacencia& unidos, int max_partes, std::vector<PasoArbol>* arbol)
-      : unidos(unidos), partes_restantes(max_partes), arbol(arbol) {}
+  Saturacion(const Adyacencia& unidos, int max_partes, const std::int16_t* pista,
+             std::vector<PasoArbol>* arbol)
+      : unidos(unidos), partes_restantes(max_partes), pista(pista), arbol(arbol) {}
   Veredicto resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo);
 
  private:
   const Adyacencia& unidos;
   int partes_restantes;                           // splits the search may still make
+  const std::int16_t* pista;                      // a colour 1 to 4 to try first per node, or null
   std::vector<PasoArbol>* arbol;                  // the tree of a refusal, when asked for
   std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
@@ -144,10 +147,19 @@ Veredicto Saturacion::busca(const Estado& e) {
   std::uint8_t opciones = e.libres[v];
   const std::uint8_t nuevos = opciones & static_cast<std::uint8_t>(~e.usados);
   if (nuevos != 0) opciones = (opciones & e.usados) | (nuevos & -nuevos);
-  for (; opciones != 0; opciones &= opciones - 1) {
-    const int c = std::countr_zero(opciones);
+  // The hint's colour first, as the colours it has met so far were renamed.
+  const int sugerido = pista == nullptr || pista[v] < 1 ? -1 : pista[v] - 1;
+  int primero = -1;
+  if (sugerido >= 0) {
+    primero = e.de_pista[sugerido] >= 0 ? e.de_pista[sugerido] : std::countr_zero(nuevos);
+    if (primero > 3 || !(opciones >> primero & 1)) primero = -1;
+  }
+  for (int intento = -1; opciones != 0; intento = -2) {
+    const int c = intento == -1 && primero >= 0 ? primero : std::countr_zero(opciones);
+    opciones &= static_cast<std::uint8_t>(~(1 << c));
     anota(PasoArbol::Tipo::prueba, v, c);
     Estado hijo = e;
+    if (sugerido >= 0 && c == primero) hijo.de_pista[sugerido] = static_cast<std::int8_t>(c);
     if (!colorea(hijo, v, c)) continue;
     aparta(hijo);
     const Veredicto r = busca(hijo);
@@ -193,6 +205,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucl
     e.grado[i] = static_cast<std::uint8_t>(std::popcount(unidos[i] & e.por_colorear));
   e.revisar = e.por_colorear;
   e.usados = 0;
+  e.de_pista.fill(-1);
   e.apartados = 0;
   aparta(e);
   // Part by part; the colours of one part are no concern of another's, so
@@ -205,6 +218,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucl
     Estado p = e;
     p.por_colorear = parte;  // the degrees stay right: no edge leaves a part
     p.usados = 0;
+    p.de_pista.fill(-1);
     const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
     tocados = 0;
     const Veredicto r = busca(p);
@@ -233,7 +247,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucl
 }  // namespace
 
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
-                                 std::int16_t* colores, std::vector<PasoArbol>* arbol,
-                                 std::uint32_t* nucleo) {
-  return Saturacion(unidos, max_partes, arbol).resuelve(n, colores, nucleo);
+                                 const std::int16_t* pista, std::int16_t* colores,
+                                 std::vector<PasoArbol>* arbol, std::uint32_t* nucleo) {
+  return Saturacion(unidos, max_partes, pista, arbol).resuelve(n, colores, nucleo);
 }

@@ -24,7 +24,8 @@ TEST(Saturacion, DecidesEveryGraphOfUpToSixNodes) {
   for (int n = 0; n <= 6; n++) {
     por_cada_grafo(n, [&](const Grafo& g) {
       std::int16_t colores[max_nodos];
-      const Veredicto v = colorea_por_saturacion(n, adyacencia_de(g), 1000, colores, nullptr);
+      const Veredicto v =
+          colorea_por_saturacion(n, adyacencia_de(g), 1000, nullptr, colores, nullptr);
       ASSERT_EQ(v, tiene_k5(g) ? Veredicto::no_coloreable : Veredicto::coloreable) << describe(g);
       if (v == Veredicto::coloreable) {
         ASSERT_EQ(fallo_de_coloreo(g, como_vector(colores, n)), "") << describe(g);
@@ -60,6 +61,36 @@ TEST(Saturacion, AgreesWithTheClauseSearch) {
   EXPECT_LT(coloreables, cuantos - cuantos / 5);
 }
 
+// Its own colouring as the hint, and the search walks straight back to it:
+// no more splits than nodes, the same colouring up to a renaming of colours.
+// A hint of random colours changes no verdict.
+TEST(Saturacion, FindsTheColouringItIsHintedAt) {
+  constexpr unsigned semilla = 77;
+  std::mt19937 rng(semilla);
+  int con_pista = 0;
+  for (int k = 0; k < 400; k++) {
+    const Grafo g = cerca_del_umbral(rng);
+    SCOPED_TRACE("seed " + std::to_string(semilla) + ", graph " + std::to_string(k) + ": " +
+                 describe(g));
+    const Adyacencia unidos = adyacencia_de(g);
+    std::int16_t colores[max_nodos], al_azar[max_nodos], otra[max_nodos];
+    for (auto& c : al_azar) c = static_cast<std::int16_t>(rng() % 5);
+    const Veredicto v = colorea_por_saturacion(g.nodos, unidos, 100000, nullptr, colores, nullptr);
+    ASSERT_EQ(colorea_por_saturacion(g.nodos, unidos, 100000, al_azar, otra, nullptr), v);
+    if (v != Veredicto::coloreable) continue;
+    ASSERT_EQ(fallo_de_coloreo(g, como_vector(otra, g.nodos)), "");
+    ASSERT_EQ(colorea_por_saturacion(g.nodos, unidos, g.nodos, colores, otra, nullptr),
+              Veredicto::coloreable);
+    int renombre[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < g.nodos; i++) {
+      if (renombre[colores[i]] == 0) renombre[colores[i]] = otra[i];
+      ASSERT_EQ(renombre[colores[i]], otra[i]) << "node " << i;
+    }
+    con_pista++;
+  }
+  EXPECT_GT(con_pista, 100);
+}
+
 struct Limite {
   const char* grafo;
   Grafo g;
@@ -83,7 +114,8 @@ TEST(Saturacion, GivesUpOnlyPastItsSplits) {
   };
   for (const Limite& c : casos) {
     std::int16_t colores[max_nodos];
-    EXPECT_EQ(colorea_por_saturacion(c.g.nodos, adyacencia_de(c.g), c.max_partes, colores, nullptr),
+    EXPECT_EQ(colorea_por_saturacion(c.g.nodos, adyacencia_de(c.g), c.max_partes, nullptr, colores,
+                                     nullptr),
               c.veredicto)
         << c.grafo << ", " << c.max_partes << " splits";
   }
@@ -93,7 +125,7 @@ TEST(Saturacion, GivesUpOnlyPastItsSplits) {
 std::vector<PasoArbol> arbol_de(const Grafo& g) {
   std::vector<PasoArbol> arbol;
   std::int16_t colores[max_nodos];
-  EXPECT_EQ(colorea_por_saturacion(g.nodos, adyacencia_de(g), 100000, colores, &arbol),
+  EXPECT_EQ(colorea_por_saturacion(g.nodos, adyacencia_de(g), 100000, nullptr, colores, &arbol),
             Veredicto::no_coloreable)
       << describe(g);
   return arbol;
