@@ -10,8 +10,9 @@ set -euo pipefail
 
 bin_dir=$(cd "${1:?usage: no_display.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-# For builds under AddressSanitizer: what the system libraries leak is not ours.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt"
+# For builds under AddressSanitizer: what the system libraries leak is not ours,
+# and the list of what was suppressed would be a line on standard error.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/lsan_suppressions.txt:print_suppressions=0"
 work=$(mktemp -d -t coloreador-e2e.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
