@@ -11,7 +11,11 @@
 // - A greedily grown clique is coloured first: its nodes each have one
 //   colour to take, so it costs no split, and five mutually joined nodes are
 //   refuted at once wherever they were drawn.
-// A state is 72 bytes and copied down the recursion; nothing is undone.
+// - The colours open are kept as one set of nodes per colour, so that a
+//   colouring takes its colour from every neighbour in one step, and the
+//   nodes left with none, one or two colours come out of a few operations
+//   on the four sets, for all nodes at once.
+// A state is 28 bytes and copied down the recursion; nothing is undone.
 #include "colouring/saturacion.h"
 
 #include <array>
@@ -22,21 +26,45 @@ namespace {
 
 constexpr std::uint8_t todos_los_colores = 0b1111;
 
-// The colours still open to each node, and who is still to be coloured.
+// Who may still take each colour, and who is still to be coloured. A
+// colouring takes its colour from all its neighbours in one step.
 struct Estado {
-  std::array<std::uint8_t, max_nodos> libres;  // per node: bit k for colour k + 1
-  std::array<std::uint8_t, max_nodos> grado;   // per node: neighbours in por_colorear
-  std::uint32_t por_colorear;                  // nodes the search must still colour
-  std::uint32_t revisar;                       // nodes aparta must look at again
-  std::uint8_t usados;                         // colours some node has
-  std::array<std::int8_t, 4> de_pista;         // the colour each colour of the hint became, or -1
-  std::int8_t apartados;                       // nodes set aside: apartado[0 .. apartados)
+  std::array<std::uint32_t, 4> con_color;  // per colour k + 1: the nodes it is open to
+  std::uint32_t por_colorear;              // nodes the search must still colour
+  std::uint32_t revisar;                   // nodes aparta must look at again
+  std::uint8_t usados;                     // colours some node has
+  std::array<std::int8_t, 4> de_pista;     // the colour each colour of the hint became, or -1
+  std::int8_t apartados;                   // nodes set aside: apartado[0 .. apartados)
 };
 
 constexpr std::array<std::uint8_t, 16> bits_de = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
 
 int cuantos(std::uint8_t colores) {
   return bits_de[colores];
+}
+
+int cuantos_nodos(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return static_cast<int>((((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
+// The colours open to v, bit k for colour k + 1.
+std::uint8_t libres(const Estado& e, int v) {
+  return static_cast<std::uint8_t>((e.con_color[0] >> v & 1) | (e.con_color[1] >> v & 1) << 1 |
+                                   (e.con_color[2] >> v & 1) << 2 | (e.con_color[3] >> v & 1) << 3);
+}
+
+// The nodes with at least two, three and four colours open, counted across
+// the four sets at once.
+struct Cuentas {
+  std::uint32_t alguno, dos, tres, cuatro;
+};
+
+Cuentas cuenta(const Estado& e) {
+  const auto [a, b, c, d] = e.con_color;
+  return {a | b | c | d, (a & b) | (c & d) | ((a | b) & (c | d)),
+          (a & b & (c | d)) | (c & d & (a | b)), a & b & c & d};
 }
 
 class Saturacion {
@@ -68,30 +96,25 @@ class Saturacion {
   Veredicto busca(const Estado& e);
 };
 
-// Colours v with c and takes c from its neighbours; a neighbour left with one
+// Colours v with c and takes c from its neighbours; a node left with one
 // colour takes it the same way. False when a node is left with none.
 bool Saturacion::colorea(Estado& e, int v, int c) {
-  std::uint32_t forzados = 0;
   for (;;) {
     quita(e, v);
     tocados |= std::uint32_t{1} << v;
     e.usados |= static_cast<std::uint8_t>(1 << c);
     color[v] = static_cast<std::int8_t>(c);
-    for (std::uint32_t u = unidos[v] & e.por_colorear; u != 0; u &= u - 1) {
-      const int w = std::countr_zero(u);
-      if (!(e.libres[w] >> c & 1)) continue;
-      e.libres[w] &= static_cast<std::uint8_t>(~(1 << c));
-      if (e.libres[w] == 0) {
-        tocados |= std::uint32_t{1} << w;
-        return false;
-      }
-      if (cuantos(e.libres[w]) == 1) forzados |= std::uint32_t{1} << w;
+    e.con_color[c] &= ~unidos[v];
+    const Cuentas k = cuenta(e);
+    const std::uint32_t vacios = e.por_colorear & ~k.alguno;
+    if (vacios != 0) {
+      tocados |= vacios;
+      return false;
     }
-    forzados &= e.por_colorear;
+    const std::uint32_t forzados = e.por_colorear & ~k.dos;
     if (forzados == 0) return true;
     v = std::countr_zero(forzados);
-    forzados &= forzados - 1;
-    c = std::countr_zero(e.libres[v]);
+    c = std::countr_zero(libres(e, v));
   }
 }
 
@@ -99,9 +122,7 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
 // set aside.
 void Saturacion::quita(Estado& e, int v) {
   e.por_colorear &= ~(std::uint32_t{1} << v);
-  const std::uint32_t vecinos = unidos[v] & e.por_colorear;
-  for (std::uint32_t u = vecinos; u != 0; u &= u - 1) e.grado[std::countr_zero(u)]--;
-  e.revisar |= vecinos;
+  e.revisar |= unidos[v] & e.por_colorear;
 }
 
 // Sets aside, until none is left, every node with more colours open than
@@ -111,7 +132,7 @@ void Saturacion::aparta(Estado& e) {
   while ((e.revisar &= e.por_colorear & ~clique) != 0) {
     const int w = std::countr_zero(e.revisar);
     e.revisar &= e.revisar - 1;
-    if (cuantos(e.libres[w]) > e.grado[w]) {
+    if (cuantos(libres(e, w)) > cuantos_nodos(unidos[w] & e.por_colorear)) {
       quita(e, w);
       apartado[e.apartados++] = static_cast<std::int8_t>(w);
     }
@@ -122,15 +143,15 @@ void Saturacion::aparta(Estado& e) {
 // most neighbours still to colour, the lowest index.
 int Saturacion::elige(const Estado& e) const {
   if (e.por_colorear & clique) return std::countr_zero(e.por_colorear & clique);
-  int mejor = -1, mejor_libres = 5, mejor_grado = -1;
-  for (std::uint32_t resto = e.por_colorear; resto != 0; resto &= resto - 1) {
-    const int v = std::countr_zero(resto);
-    const int libres = cuantos(e.libres[v]);
-    if (libres > mejor_libres) continue;
-    const int grado = e.grado[v];
-    if (libres < mejor_libres || grado > mejor_grado) {
-      mejor = v, mejor_libres = libres, mejor_grado = grado;
-    }
+  const Cuentas k = cuenta(e);
+  std::uint32_t menos = e.por_colorear & ~k.tres;
+  if (menos == 0) menos = e.por_colorear & ~k.cuatro;
+  if (menos == 0) menos = e.por_colorear;
+  int mejor = -1, mejor_grado = -1;
+  for (; menos != 0; menos &= menos - 1) {
+    const int v = std::countr_zero(menos);
+    const int grado = cuantos_nodos(unidos[v] & e.por_colorear);
+    if (grado > mejor_grado) mejor = v, mejor_grado = grado;
   }
   return mejor;
 }
@@ -144,7 +165,7 @@ Veredicto Saturacion::busca(const Estado& e) {
   const int v = elige(e);
   anota(PasoArbol::Tipo::parte, v, -1);
   // The unused colours are interchangeable: only the lowest of them is tried.
-  std::uint8_t opciones = e.libres[v];
+  std::uint8_t opciones = libres(e, v);
   const std::uint8_t nuevos = opciones & static_cast<std::uint8_t>(~e.usados);
   if (nuevos != 0) opciones = (opciones & e.usados) | (nuevos & -nuevos);
   // The hint's colour first, as the colours it has met so far were renamed.
@@ -199,10 +220,8 @@ std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
 
 Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo) {
   Estado e;
-  e.libres.fill(todos_los_colores);
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
-  for (int i = 0; i < max_nodos; i++)
-    e.grado[i] = static_cast<std::uint8_t>(std::popcount(unidos[i] & e.por_colorear));
+  e.con_color.fill(e.por_colorear);
   e.revisar = e.por_colorear;
   e.usados = 0;
   e.de_pista.fill(-1);
@@ -216,7 +235,7 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucl
     resto &= ~parte;
     clique = clique_voraz(parte, unidos);
     Estado p = e;
-    p.por_colorear = parte;  // the degrees stay right: no edge leaves a part
+    p.por_colorear = parte;
     p.usados = 0;
     p.de_pista.fill(-1);
     const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
