@@ -15,8 +15,10 @@
 namespace {
 
 // Splits the search by saturation may make before the clause search takes
-// over. On the benchmark's families the worst needs a few hundred.
-constexpr int max_partes = 5000;
+// over. The hardest drawings the adversarial search has found need about
+// 4400, and the clause search was slower than this one on every one of
+// them: it is there for a drawing that makes this one thrash.
+constexpr int max_partes = 20000;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4).
 constexpr int variable_de(int nodo, int color) {
