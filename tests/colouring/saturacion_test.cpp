@@ -36,7 +36,7 @@ TEST(Saturacion, DecidesEveryGraphOfUpToSixNodes) {
 
 // Two searches that share nothing but the graph: every verdict the same,
 // every colouring checked against the edge list.
-TEST(Saturacion, AgreesWithTheClauseSearch) {
+TEST(SaturacionContraClausulas, AgreeOnRandomAndTriangleFreeGraphs) {
   constexpr unsigned semilla = 606;
   std::mt19937 rng(semilla);
   int coloreables = 0, cuantos = 0;
