@@ -1,9 +1,10 @@
 // The raster layer's fast paths (lines drawn run by run, spans written a row
 // at a time) against a plain reference that draws pixel by pixel with the
 // same rules: the Bresenham loop from the end with the smaller (x, y), bars
-// with both corners included in either order, everything clipped per pixel.
-// Many random lines and bars, on the screen and past every edge, must leave
-// the same frame, and move the frame generation exactly when a pixel changed.
+// and rectangles with both corners included in either order, everything
+// clipped per pixel. Many random lines, bars and rectangles, on the screen and
+// past every edge, must leave the same frame, and move the frame generation
+// exactly when a pixel changed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -43,6 +44,12 @@ class Reference {
       for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x) plot(x, y, colour);
   }
 
+  void rectangle(int x1, int y1, int x2, int y2, std::uint8_t colour) {
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+      for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+        if (x == x1 || x == x2 || y == y1 || y == y2) plot(x, y, colour);
+  }
+
   // The first pixel where the frame differs from the reference, or "".
   std::string first_difference() const {
     const platform::Framebuffer& frame = platform::framebuffer();
@@ -70,8 +77,10 @@ class Reference {
   platform::Framebuffer frame_;
 };
 
+enum class Kind { line, bar, rectangle };
+
 struct Operation {
-  bool is_bar;
+  Kind kind;
   int x1, y1, x2, y2;
   int colour;  // as passed, so numbers above 15 show as colour & 15
   bool empty_fill;
@@ -79,8 +88,11 @@ struct Operation {
 
 std::string describe(const Operation& o) {
   std::ostringstream s;
-  s << (o.is_bar ? "bar" : "line") << '(' << o.x1 << ", " << o.y1 << ", " << o.x2 << ", " << o.y2
-    << ") colour " << o.colour << (o.empty_fill ? " empty fill" : "");
+  s << (o.kind == Kind::bar    ? "bar"
+        : o.kind == Kind::line ? "line"
+                               : "rectangle")
+    << '(' << o.x1 << ", " << o.y1 << ", " << o.x2 << ", " << o.y2 << ") colour " << o.colour
+    << (o.empty_fill ? " empty fill" : "");
   return s.str();
 }
 
@@ -89,7 +101,8 @@ std::string describe(const Operation& o) {
 Operation random_operation(std::mt19937& rng) {
   auto between = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   Operation o{};
-  o.is_bar = between(0, 3) == 0;
+  const int kind = between(0, 5);
+  o.kind = kind == 0 ? Kind::bar : kind == 1 ? Kind::rectangle : Kind::line;
   const bool on_screen = between(0, 2) != 0;
   const int margin = on_screen ? 0 : 200;
   o.x1 = between(-margin, screen_width - 1 + margin);
@@ -115,7 +128,7 @@ Operation random_operation(std::mt19937& rng) {
     o.y2 = std::clamp(o.y2, 0, screen_height - 1);
   }
   o.colour = between(0, 40);
-  o.empty_fill = o.is_bar && between(0, 5) == 0;
+  o.empty_fill = o.kind == Kind::bar && between(0, 5) == 0;
   return o;
 }
 
@@ -129,10 +142,14 @@ TEST(RasterFastPaths, DrawTheSamePixelsAsAPlainPerPixelReference) {
     const std::uint8_t shown = static_cast<std::uint8_t>(o.colour & 15);
     const std::uint64_t generation = platform::frame_generation();
     reference.changed = false;
-    if (o.is_bar) {
+    if (o.kind == Kind::bar) {
       setfillstyle(o.empty_fill ? 0 : 1, static_cast<std::int16_t>(o.colour));
       bar(o.x1, o.y1, o.x2, o.y2);
       reference.bar(o.x1, o.y1, o.x2, o.y2, o.empty_fill ? 0 : shown);
+    } else if (o.kind == Kind::rectangle) {
+      setcolor(static_cast<std::int16_t>(o.colour));
+      rectangle(o.x1, o.y1, o.x2, o.y2);
+      reference.rectangle(o.x1, o.y1, o.x2, o.y2, shown);
     } else {
       setcolor(static_cast<std::int16_t>(o.colour));
       line(o.x1, o.y1, o.x2, o.y2);
