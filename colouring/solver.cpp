@@ -1,9 +1,15 @@
 #include "colouring/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
+#include <cstring>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "colouring/fnc.h"
 
@@ -81,11 +87,73 @@ std::int8_t* davisputnam_por_pasadas(FilaFNC* mFNC, std::int8_t* vred) {
 
 // davisputnam gives exactly the entries, and leaves exactly the cells, of the
 // reference above. Its passes cost 4n columns for every one of up to 1800
-// rows, again and again. Here the matrix is read once into an index of where
-// each variable occurs, how many literals each row has left and which active
-// rows are unit, so every pass touches only the rows it changes; the matrix
-// itself is written as the passes would write it.
+// rows, again and again. Here the matrix is read once into an index: each
+// row's remaining literals as a bit set over the columns, where each variable
+// occurs, and which active rows are unit, so every pass touches only the rows
+// it changes; the matrix itself is written as the passes would write it.
 namespace {
+
+// Bit x of the pair: column x of the row holds a literal (0 or more), for
+// every column of the row whatever the used area.
+using Columnas = std::array<std::uint64_t, 2>;
+static_assert(fnc_columnas <= 128);
+
+Columnas con_literal(const std::int8_t* fila) {
+  Columnas negativas{};
+#if defined(__SSE2__)
+  // Sixteen sign bits at a time; the last load overlaps the one before it so
+  // as not to read past the row.
+  auto signos = [&](int desde) {
+    const __m128i celdas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila + desde));
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(celdas)));
+  };
+  for (int x = 0; x < 64; x += 16) negativas[0] |= signos(x) << x;
+  for (int x = 64; x + 16 <= fnc_columnas; x += 16) negativas[1] |= signos(x) << (x - 64);
+  constexpr int ultima = fnc_columnas - 16;
+  negativas[1] |= signos(ultima) << (ultima - 64);
+#else
+  // Eight sign bits at a time, gathered into one byte by a multiplication.
+  auto signos = [&](int desde) {
+    std::uint64_t celdas;
+    std::memcpy(&celdas, fila + desde, 8);
+    return ((celdas & 0x8080808080808080u) >> 7) * 0x0102040810204080u >> 56;
+  };
+  for (int x = 0; x + 8 <= fnc_columnas; x += 8) negativas[x / 64] |= signos(x) << (x % 64);
+  for (int x = fnc_columnas / 8 * 8; x < fnc_columnas; x++)
+    negativas[x / 64] |= std::uint64_t{fila[x] < 0} << (x % 64);
+#endif
+  return {~negativas[0], ~negativas[1]};
+}
+
+// Columns 1 .. ncol - 1.
+Columnas usadas(int ncol) {
+  auto hasta = [](int x) {
+    return x <= 0 ? 0 : x >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << x) - 1;
+  };
+  return {hasta(ncol) & ~std::uint64_t{1}, hasta(ncol - 64)};
+}
+
+int menor(const Columnas& c) {
+  return c[0] != 0 ? std::countr_zero(c[0]) : 64 + std::countr_zero(c[1]);
+}
+
+template <class F>
+void por_columna(const Columnas& c, F f) {
+  for (int w = 0; w < 2; w++)
+    for (std::uint64_t bits = c[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
+}
+
+// Room for the largest matrix, kept from one descent to the next so that a
+// descent allocates nothing once the first has run.
+struct Indice {
+  std::array<Columnas, fnc_filas> vivas;       // per row: the columns of its remaining literals
+  std::array<std::int16_t, fnc_filas> quedan;  // per row: how many
+  std::array<std::int8_t, fnc_filas> activa;   // per row: its status is 1 (a copy close at hand)
+  std::array<std::uint64_t, fnc_filas / 64 + 1> unitarias;  // bit y: row y active, one literal
+  std::array<int, fnc_columnas + 1> inicio_var;  // column x's rows: filas_var[inicio_var[x] ..]
+  std::vector<std::int16_t> filas_var;           // rows holding a literal of x at the start
+  std::vector<std::int16_t> decisiones;
+};
 
 class Descenso {
  public:
@@ -93,19 +161,13 @@ class Descenso {
   std::int8_t* resuelve();
 
  private:
-  FilaFNC* m;                    // the clause matrix, written in place
-  std::int8_t* vred;             // the assignment vector
-  int NC;                        // rows 0 .. NC - 1
-  std::vector<int> inicio_fila;  // row y's literal columns: columnas_fila[inicio_fila[y] ..]
-  std::vector<std::int16_t> columnas_fila;  // rising, as the row had them at the start
-  std::vector<int> inicio_var;              // column x's rows: filas_var[inicio_var[x] ..]
-  std::vector<std::int16_t> filas_var;      // rows holding a literal of x at the start
-  std::vector<std::int16_t> quedan;         // per row: remaining literals
-  std::vector<std::int8_t> activa;          // per row: its status is 1 (a copy close at hand)
-  std::vector<std::uint64_t> unitarias;     // bit y: row y is active with one literal left
-  int satisfechas = 0;                      // rows of status 0
-  int vacias = 0;                           // active rows with no remaining literal
-  int primera_activa = 0;                   // no row before it is active
+  FilaFNC* m;         // the clause matrix, written in place
+  std::int8_t* vred;  // the assignment vector
+  int NC;             // rows 0 .. NC - 1
+  Indice& ix;
+  int satisfechas = 0;     // rows of status 0
+  int vacias = 0;          // active rows with no remaining literal
+  int primera_activa = 0;  // no row before it is active
 
   void marca_unitaria(int y, bool si);
   int siguiente_unitaria(int desde) const;
@@ -114,72 +176,75 @@ class Descenso {
   std::int16_t primera_literal();
 };
 
+Indice& indice() {
+  static Indice ix;
+  return ix;
+}
+
 Descenso::Descenso(FilaFNC* mFNC, std::int8_t* vred)
-    : m(mFNC),
-      vred(vred),
-      NC(nclausulas()),
-      inicio_fila(NC + 1),
-      quedan(NC),
-      activa(NC),
-      unitarias(NC / 64 + 1, 0) {
+    : m(mFNC), vred(vred), NC(nclausulas()), ix(indice()) {
   const int ncol = columnas();
-  std::vector<int> por_var(ncol, 0);
-  columnas_fila.reserve(4 * NC);
+  const Columnas area = usadas(ncol);
+  std::array<int, fnc_columnas + 1> por_var{};
+  std::fill_n(ix.unitarias.begin(), NC / 64 + 1, 0);
+  int literales = 0;
   for (int y = 0; y < NC; y++) {
-    inicio_fila[y] = static_cast<int>(columnas_fila.size());
-    por_literal(m[y], ncol, [&](int x) {
-      columnas_fila.push_back(static_cast<std::int16_t>(x));
-      por_var[x]++;
-    });
-    quedan[y] = static_cast<std::int16_t>(columnas_fila.size() - inicio_fila[y]);
-    activa[y] = m[y][0] == 1;
+    const Columnas c = con_literal(m[y]);
+    ix.vivas[y] = {c[0] & area[0], c[1] & area[1]};
+    ix.quedan[y] =
+        static_cast<std::int16_t>(std::popcount(ix.vivas[y][0]) + std::popcount(ix.vivas[y][1]));
+    literales += ix.quedan[y];
+    por_columna(ix.vivas[y], [&](int x) { por_var[x]++; });
+    ix.activa[y] = m[y][0] == 1;
     if (m[y][0] == 0) satisfechas++;
-    if (activa[y] && quedan[y] == 0) vacias++;
-    marca_unitaria(y, activa[y] && quedan[y] == 1);
+    if (ix.activa[y] && ix.quedan[y] == 0) vacias++;
+    if (ix.activa[y] && ix.quedan[y] == 1) marca_unitaria(y, true);
   }
-  inicio_fila[NC] = static_cast<int>(columnas_fila.size());
-  inicio_var.assign(ncol + 1, 0);
-  for (int x = 1; x < ncol; x++) inicio_var[x + 1] = inicio_var[x] + por_var[x];
-  filas_var.resize(columnas_fila.size());
-  std::vector<int> lleno(inicio_var.begin(), inicio_var.end());
+  ix.inicio_var[0] = ix.inicio_var[1] = 0;
+  for (int x = 1; x < ncol; x++) ix.inicio_var[x + 1] = ix.inicio_var[x] + por_var[x];
+  ix.filas_var.resize(literales);
+  std::array<int, fnc_columnas + 1> lleno = ix.inicio_var;
   for (int y = 0; y < NC; y++)
-    for (int k = inicio_fila[y]; k < inicio_fila[y + 1]; k++)
-      filas_var[lleno[columnas_fila[k]]++] = static_cast<std::int16_t>(y);
+    por_columna(ix.vivas[y],
+                [&](int x) { ix.filas_var[lleno[x]++] = static_cast<std::int16_t>(y); });
 }
 
 void Descenso::marca_unitaria(int y, bool si) {
   const std::uint64_t bit = std::uint64_t{1} << (y % 64);
   if (si)
-    unitarias[y / 64] |= bit;
+    ix.unitarias[y / 64] |= bit;
   else
-    unitarias[y / 64] &= ~bit;
+    ix.unitarias[y / 64] &= ~bit;
 }
 
 // The first unit row from `desde` on, or NC.
 int Descenso::siguiente_unitaria(int desde) const {
+  const int palabras = NC / 64 + 1;
   int w = desde / 64;
-  if (w >= static_cast<int>(unitarias.size())) return NC;
-  std::uint64_t bits = unitarias[w] & (~std::uint64_t{0} << (desde % 64));
+  if (w >= palabras) return NC;
+  std::uint64_t bits = ix.unitarias[w] & (~std::uint64_t{0} << (desde % 64));
   while (bits == 0) {
-    if (++w == static_cast<int>(unitarias.size())) return NC;
-    bits = unitarias[w];
+    if (++w == palabras) return NC;
+    bits = ix.unitarias[w];
   }
   return std::min(NC, 64 * w + std::countr_zero(bits));
 }
 
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
-  for (int k = inicio_var[x]; k < inicio_var[x + 1]; k++) {
-    const int y = filas_var[k];
-    if (!activa[y] || !queda(m[y][x])) continue;
+  const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+  for (int k = ix.inicio_var[x]; k < ix.inicio_var[x + 1]; k++) {
+    const int y = ix.filas_var[k];
+    if (!ix.activa[y] || (ix.vivas[y][x / 64] & bit) == 0) continue;
     if (m[y][x] == TF) {
       m[y][0] = 0;
-      activa[y] = 0;
+      ix.activa[y] = 0;
       satisfechas++;
       marca_unitaria(y, false);
     } else {
       m[y][x] = -2;
-      if (--quedan[y] == 0) vacias++;
-      marca_unitaria(y, quedan[y] == 1);
+      ix.vivas[y][x / 64] &= ~bit;
+      if (--ix.quedan[y] == 0) vacias++;
+      marca_unitaria(y, ix.quedan[y] == 1);
     }
   }
 }
@@ -188,9 +253,7 @@ void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
 // over the rows in order.
 void Descenso::reduce_indexado() {
   for (int y = siguiente_unitaria(0); y < NC; y = siguiente_unitaria(y + 1)) {
-    std::int16_t c = 0;
-    for (int k = inicio_fila[y]; k < inicio_fila[y + 1]; k++)
-      if (queda(m[y][columnas_fila[k]])) c = columnas_fila[k];
+    const auto c = static_cast<std::int16_t>(menor(ix.vivas[y]));
     const std::int16_t TF = m[y][c] == 1 ? 1 : 0;
     sustituye_indexado(TF, c);
     vred[c - 1] = static_cast<std::int8_t>(TF);
@@ -198,17 +261,15 @@ void Descenso::reduce_indexado() {
 }
 
 std::int16_t Descenso::primera_literal() {
-  while (!activa[primera_activa]) primera_activa++;
-  const int y = primera_activa;
-  for (int k = inicio_fila[y]; k < inicio_fila[y + 1]; k++)
-    if (queda(m[y][columnas_fila[k]])) return columnas_fila[k];
-  return 0;
+  while (!ix.activa[primera_activa]) primera_activa++;
+  return static_cast<std::int16_t>(menor(ix.vivas[primera_activa]));
 }
 
 // Each round is one activation; the decisions are recorded only once the
 // innermost activation has succeeded, as the activations return.
 std::int8_t* Descenso::resuelve() {
-  std::vector<std::int16_t> decisiones;
+  std::vector<std::int16_t>& decisiones = ix.decisiones;
+  decisiones.clear();
   for (;;) {
     reduce_indexado();
     if (satisfechas == NC) break;

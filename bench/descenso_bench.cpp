@@ -1,0 +1,53 @@
+// The parts of a Colorea that come before the complete search, one by one, on
+// every drawing of the benchmark's families: the adjacency and clause matrix
+// from the drawn stacks (ObtenFNC), the clause matrix alone (LlenaMatrizFNC),
+// and the first descent on a freshly built matrix (davisputnam).
+#include <benchmark/benchmark.h>
+
+#include "bench/familias.h"
+#include "colouring/fnc.h"
+#include "colouring/solver.h"
+
+namespace {
+
+// Per drawing, `prepara` untimed after the drawing, then `parte` timed.
+template <void (*prepara)(), void (*parte)()>
+void BM_Parte(benchmark::State& state, Familia familia) {
+  for (auto _ : state)
+    for (const Grafo& g : familia.grafos) {
+      state.PauseTiming();
+      dibuja(g);
+      prepara();
+      state.ResumeTiming();
+      parte();
+    }
+}
+
+void nada() {}
+
+void prepara_descenso() {
+  ObtenFNC();
+  for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
+}
+
+void descenso() {
+  benchmark::DoNotOptimize(davisputnam(matriz_FNC, vreduce));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (const Familia& f : corpus()) {
+    benchmark::RegisterBenchmark(("ObtenFNC/" + f.nombre).c_str(), BM_Parte<nada, ObtenFNC>, f)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LlenaMatrizFNC/" + f.nombre).c_str(),
+                                 BM_Parte<ObtenFNC, LlenaMatrizFNC>, f)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("davisputnam/" + f.nombre).c_str(),
+                                 BM_Parte<prepara_descenso, descenso>, f)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+}
