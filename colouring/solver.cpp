@@ -88,39 +88,46 @@ std::int8_t* davisputnam_por_pasadas(FilaFNC* mFNC, std::int8_t* vred) {
 // davisputnam gives exactly the entries, and leaves exactly the cells, of the
 // reference above. Its passes cost 4n columns for every one of up to 1800
 // rows, again and again. Here the matrix is read once into an index: each
-// row's remaining literals as a bit set over the columns, where each variable
-// occurs, and which active rows are unit, so every pass touches only the rows
-// it changes; the matrix itself is written as the passes would write it.
+// row's remaining literals as a bit set over the columns, each column's rows
+// as a bit set over the rows, and which rows are active and which unit, so
+// every pass touches only the rows it changes; the matrix itself is written
+// as the passes would write it.
 namespace {
 
-// Bit x of the pair: column x of the row holds a literal (0 or more), for
-// every column of the row whatever the used area.
+// Bit x of a pair: column x of a row, for every column whatever the used area.
 using Columnas = std::array<std::uint64_t, 2>;
 static_assert(fnc_columnas <= 128);
 
+// Bit k of `marca(desde)` stands for column desde + k; the bits of every
+// column gathered into one pair.
+template <int ancho, class F>
+Columnas junta(F marca) {
+  Columnas c{};
+  for (int x = 0; x + ancho <= fnc_columnas; x += ancho) c[x / 64] |= marca(x) << (x % 64);
+  // The last columns, by one more read that overlaps the one before it so as
+  // not to read past the row.
+  constexpr int hechas = fnc_columnas / ancho * ancho;
+  constexpr int ultima = fnc_columnas - ancho;
+  if constexpr (hechas != fnc_columnas)
+    c[hechas / 64] |= marca(ultima) >> (hechas - ultima) << (hechas % 64);
+  return c;
+}
+
+// The columns of a row that hold a literal (0 or more).
 Columnas con_literal(const std::int8_t* fila) {
-  Columnas negativas{};
 #if defined(__SSE2__)
-  // Sixteen sign bits at a time; the last load overlaps the one before it so
-  // as not to read past the row.
-  auto signos = [&](int desde) {
-    const __m128i celdas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila + desde));
+  // Sixteen sign bits at a time.
+  const Columnas negativas = junta<16>([&](int x) {
+    const __m128i celdas = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fila + x));
     return static_cast<std::uint64_t>(static_cast<std::uint16_t>(_mm_movemask_epi8(celdas)));
-  };
-  for (int x = 0; x < 64; x += 16) negativas[0] |= signos(x) << x;
-  for (int x = 64; x + 16 <= fnc_columnas; x += 16) negativas[1] |= signos(x) << (x - 64);
-  constexpr int ultima = fnc_columnas - 16;
-  negativas[1] |= signos(ultima) << (ultima - 64);
+  });
 #else
   // Eight sign bits at a time, gathered into one byte by a multiplication.
-  auto signos = [&](int desde) {
+  const Columnas negativas = junta<8>([&](int x) {
     std::uint64_t celdas;
-    std::memcpy(&celdas, fila + desde, 8);
+    std::memcpy(&celdas, fila + x, 8);
     return ((celdas & 0x8080808080808080u) >> 7) * 0x0102040810204080u >> 56;
-  };
-  for (int x = 0; x + 8 <= fnc_columnas; x += 8) negativas[x / 64] |= signos(x) << (x % 64);
-  for (int x = fnc_columnas / 8 * 8; x < fnc_columnas; x++)
-    negativas[x / 64] |= std::uint64_t{fila[x] < 0} << (x % 64);
+  });
 #endif
   return {~negativas[0], ~negativas[1]};
 }
@@ -143,15 +150,40 @@ void por_columna(const Columnas& c, F f) {
     for (std::uint64_t bits = c[w]; bits != 0; bits &= bits - 1) f(64 * w + std::countr_zero(bits));
 }
 
+constexpr int palabras_filas = fnc_filas / 64 + 1;
+using Filas = std::array<std::uint64_t, palabras_filas>;  // bit y: row y
+
+// The first row of `f` from `desde` on among rows 0 .. n - 1, or n.
+int siguiente(const Filas& f, int desde, int n) {
+  const int palabras = n / 64 + 1;
+  int w = desde / 64;
+  if (w >= palabras) return n;
+  std::uint64_t bits = f[w] & (~std::uint64_t{0} << (desde % 64));
+  while (bits == 0) {
+    if (++w == palabras) return n;
+    bits = f[w];
+  }
+  return std::min(n, 64 * w + std::countr_zero(bits));
+}
+
+void pon(Filas& f, int y, bool si) {
+  const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+  if (si)
+    f[y / 64] |= bit;
+  else
+    f[y / 64] &= ~bit;
+}
+
 // Room for the largest matrix, kept from one descent to the next so that a
 // descent allocates nothing once the first has run.
 struct Indice {
   std::array<Columnas, fnc_filas> vivas;       // per row: the columns of its remaining literals
   std::array<std::int16_t, fnc_filas> quedan;  // per row: how many
-  std::array<std::int8_t, fnc_filas> activa;   // per row: its status is 1 (a copy close at hand)
-  std::array<std::uint64_t, fnc_filas / 64 + 1> unitarias;  // bit y: row y active, one literal
-  std::array<int, fnc_columnas + 1> inicio_var;  // column x's rows: filas_var[inicio_var[x] ..]
-  std::vector<std::int16_t> filas_var;           // rows holding a literal of x at the start
+  // Per column: the rows it remains in (satisfied rows are left in, and
+  // masked by activas).
+  std::array<Filas, fnc_columnas> filas_de;
+  Filas activas;    // rows of status 1
+  Filas unitarias;  // active rows with one literal left
   std::vector<std::int16_t> decisiones;
 };
 
@@ -169,8 +201,6 @@ class Descenso {
   int vacias = 0;          // active rows with no remaining literal
   int primera_activa = 0;  // no row before it is active
 
-  void marca_unitaria(int y, bool si);
-  int siguiente_unitaria(int desde) const;
   void sustituye_indexado(std::int16_t TF, std::int16_t x);
   void reduce_indexado();
   std::int16_t primera_literal();
@@ -185,74 +215,55 @@ Descenso::Descenso(FilaFNC* mFNC, std::int8_t* vred)
     : m(mFNC), vred(vred), NC(nclausulas()), ix(indice()) {
   const int ncol = columnas();
   const Columnas area = usadas(ncol);
-  std::array<int, fnc_columnas + 1> por_var{};
-  std::fill_n(ix.unitarias.begin(), NC / 64 + 1, 0);
-  int literales = 0;
+  const int palabras = NC / 64 + 1;
+  for (int x = 1; x < ncol; x++) std::fill_n(ix.filas_de[x].begin(), palabras, 0);
+  std::fill_n(ix.activas.begin(), palabras, 0);
+  std::fill_n(ix.unitarias.begin(), palabras, 0);
   for (int y = 0; y < NC; y++) {
     const Columnas c = con_literal(m[y]);
-    ix.vivas[y] = {c[0] & area[0], c[1] & area[1]};
-    ix.quedan[y] =
-        static_cast<std::int16_t>(std::popcount(ix.vivas[y][0]) + std::popcount(ix.vivas[y][1]));
-    literales += ix.quedan[y];
-    por_columna(ix.vivas[y], [&](int x) { por_var[x]++; });
-    ix.activa[y] = m[y][0] == 1;
+    const Columnas vivas = {c[0] & area[0], c[1] & area[1]};
+    ix.vivas[y] = vivas;
+    const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+    int literales = 0;
+    por_columna(vivas, [&](int x) {
+      ix.filas_de[x][y / 64] |= bit;
+      literales++;
+    });
+    ix.quedan[y] = static_cast<std::int16_t>(literales);
+    const bool activa = m[y][0] == 1;
+    pon(ix.activas, y, activa);
     if (m[y][0] == 0) satisfechas++;
-    if (ix.activa[y] && ix.quedan[y] == 0) vacias++;
-    if (ix.activa[y] && ix.quedan[y] == 1) marca_unitaria(y, true);
+    if (activa && literales == 0) vacias++;
+    pon(ix.unitarias, y, activa && literales == 1);
   }
-  ix.inicio_var[0] = ix.inicio_var[1] = 0;
-  for (int x = 1; x < ncol; x++) ix.inicio_var[x + 1] = ix.inicio_var[x] + por_var[x];
-  ix.filas_var.resize(literales);
-  std::array<int, fnc_columnas + 1> lleno = ix.inicio_var;
-  for (int y = 0; y < NC; y++)
-    por_columna(ix.vivas[y],
-                [&](int x) { ix.filas_var[lleno[x]++] = static_cast<std::int16_t>(y); });
-}
-
-void Descenso::marca_unitaria(int y, bool si) {
-  const std::uint64_t bit = std::uint64_t{1} << (y % 64);
-  if (si)
-    ix.unitarias[y / 64] |= bit;
-  else
-    ix.unitarias[y / 64] &= ~bit;
-}
-
-// The first unit row from `desde` on, or NC.
-int Descenso::siguiente_unitaria(int desde) const {
-  const int palabras = NC / 64 + 1;
-  int w = desde / 64;
-  if (w >= palabras) return NC;
-  std::uint64_t bits = ix.unitarias[w] & (~std::uint64_t{0} << (desde % 64));
-  while (bits == 0) {
-    if (++w == palabras) return NC;
-    bits = ix.unitarias[w];
-  }
-  return std::min(NC, 64 * w + std::countr_zero(bits));
 }
 
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
-  const std::uint64_t bit = std::uint64_t{1} << (x % 64);
-  for (int k = ix.inicio_var[x]; k < ix.inicio_var[x + 1]; k++) {
-    const int y = ix.filas_var[k];
-    if (!ix.activa[y] || (ix.vivas[y][x / 64] & bit) == 0) continue;
-    if (m[y][x] == TF) {
-      m[y][0] = 0;
-      ix.activa[y] = 0;
-      satisfechas++;
-      marca_unitaria(y, false);
-    } else {
-      m[y][x] = -2;
-      ix.vivas[y][x / 64] &= ~bit;
-      if (--ix.quedan[y] == 0) vacias++;
-      marca_unitaria(y, ix.quedan[y] == 1);
+  const std::uint64_t bit_columna = std::uint64_t{1} << (x % 64);
+  Filas& filas = ix.filas_de[x];
+  for (int w = 0; w <= NC / 64; w++)
+    for (std::uint64_t bits = filas[w] & ix.activas[w]; bits != 0; bits &= bits - 1) {
+      const int y = 64 * w + std::countr_zero(bits);
+      const std::uint64_t bit_fila = bits & -bits;
+      if (m[y][x] == TF) {
+        m[y][0] = 0;
+        ix.activas[w] &= ~bit_fila;
+        ix.unitarias[w] &= ~bit_fila;
+        satisfechas++;
+      } else {
+        m[y][x] = -2;
+        filas[w] &= ~bit_fila;
+        ix.vivas[y][x / 64] &= ~bit_columna;
+        if (--ix.quedan[y] == 0) vacias++;
+        pon(ix.unitarias, y, ix.quedan[y] == 1);
+      }
     }
-  }
 }
 
 // Rows that turn unit behind the pass wait for the next one, as in a pass
 // over the rows in order.
 void Descenso::reduce_indexado() {
-  for (int y = siguiente_unitaria(0); y < NC; y = siguiente_unitaria(y + 1)) {
+  for (int y = siguiente(ix.unitarias, 0, NC); y < NC; y = siguiente(ix.unitarias, y + 1, NC)) {
     const auto c = static_cast<std::int16_t>(menor(ix.vivas[y]));
     const std::int16_t TF = m[y][c] == 1 ? 1 : 0;
     sustituye_indexado(TF, c);
@@ -261,7 +272,7 @@ void Descenso::reduce_indexado() {
 }
 
 std::int16_t Descenso::primera_literal() {
-  while (!ix.activa[primera_activa]) primera_activa++;
+  primera_activa = siguiente(ix.activas, primera_activa, NC);
   return static_cast<std::int16_t>(menor(ix.vivas[primera_activa]));
 }
 
