@@ -1,5 +1,7 @@
 #include "colouring/adyacencia.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "graph/almacen.h"
@@ -34,6 +36,50 @@ void encuentra_adyacencia(int x1, int y1, int x2, int y2) {
     matriz_adyacencia[nodo1][nodo2] = 1;
   else
     matriz_adyacencia[nodo2][nodo1] = 1;
+}
+
+namespace {
+
+// The node centres by index, read from the node stack once.
+struct Centros {
+  std::array<int, max_nodos> x, y;
+  std::array<datos*, max_nodos> registro;
+  int primero = nnodos;  // the lowest index the stack holds
+
+  Centros() {
+    assert(nnodos <= max_nodos);
+    for (datos* d = ultimo; d != nullptr; d = d->ant) {
+      assert(primero > 0 && "the node stack holds nnodos records");
+      if (primero == 0) break;
+      primero--;
+      x[primero] = d->x;
+      y[primero] = d->y;
+      registro[primero] = d;
+    }
+  }
+
+  // As nodo_cerca: from the newest node down, the first near one.
+  std::int16_t cerca(int px, int py) const {
+    for (int i = nnodos - 1; i >= primero; i--)
+      if (esta_cerca(x[i], y[i], px, py) == 1) return static_cast<std::int16_t>(i);
+    return ningun_nodo;
+  }
+};
+
+}  // namespace
+
+void encuentra_adyacencias() {
+  if (ultimo1 == nullptr) return;
+  const Centros centros;
+  std::int16_t nodo2 = ningun_nodo;
+  for (recorre1 = ultimo1; recorre1 != nullptr; recorre1 = recorre1->ant) {
+    const std::int16_t nodo1 = centros.cerca(recorre1->x1, recorre1->y1);
+    nodo2 = centros.cerca(recorre1->x2, recorre1->y2);
+    if (nodo1 == ningun_nodo || nodo2 == ningun_nodo || nodo1 == nodo2) continue;
+    matriz_adyacencia[std::min(nodo1, nodo2)][std::max(nodo1, nodo2)] = 1;
+  }
+  // nodo_cerca's walk ends one record past the node it found.
+  recorre = nodo2 > 0 ? centros.registro[nodo2 - 1] : nullptr;
 }
 
 Adyacencia adyacencia_dibujada() {

@@ -22,6 +22,10 @@ int esta_cerca(int x1, int y1, int x2, int y2);
 // The node index an end point at (x, y) goes to, or ningun_nodo.
 std::int16_t nodo_cerca(int x, int y);
 void encuentra_adyacencia(int x1, int y1, int x2, int y2);
+// encuentra_adyacencia for every edge of the stack, newest first, with the
+// node centres read once; recorre and recorre1 are left where those calls
+// and a walk of the edge stack leave them.
+void encuentra_adyacencias();
 
 // The pairs of matriz_adyacencia among the first nnodos nodes.
 Adyacencia adyacencia_dibujada();

@@ -7,8 +7,7 @@
 
 void ObtenFNC() {
   limpia();
-  for (recorre1 = ultimo1; recorre1 != nullptr; recorre1 = recorre1->ant)
-    encuentra_adyacencia(recorre1->x1, recorre1->y1, recorre1->x2, recorre1->y2);
+  encuentra_adyacencias();
   assert(nnodos >= 0 && nnodos <= max_nodos);
   noincid = 0;
   for (int y = 0; y < nnodos; y++)

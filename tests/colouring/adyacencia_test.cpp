@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <utility>
 
@@ -104,6 +105,35 @@ TEST_F(Adyacencia, TwoEdgesBetweenTheSameNodesMarkOneCell) {
   encuentra_adyacencia(250, 110, 50, 90);
   EXPECT_EQ(marcadas(), (Celdas{{0, 2}}));
   EXPECT_EQ(matriz_adyacencia[0][2], 1);
+}
+
+// Nodes placed at random, so that some overlap, and edges whose ends fall
+// near one node, several or none: every edge at once gives the cells, and
+// leaves the two cursors, that one call per edge from the newest gives.
+TEST_F(Adyacencia, AllEdgesAtOnceMatchOneCallPerEdge) {
+  constexpr unsigned semilla = 31;
+  std::mt19937 rng(semilla);
+  auto coordenada = [&] {
+    return static_cast<std::int16_t>(std::uniform_int_distribution<int>(0, 300)(rng));
+  };
+  for (int k = 0; k < 300; k++) {
+    elimina();
+    const int nodos = k % (max_nodos + 1);
+    for (int i = 0; i < nodos; i++) nodo(coordenada(), coordenada());
+    const int aristas = static_cast<int>(rng() % 40);
+    for (int e = 0; e < aristas; e++) push1(coordenada(), coordenada(), coordenada(), coordenada());
+    limpia();
+    for (recorre1 = ultimo1; recorre1 != nullptr; recorre1 = recorre1->ant)
+      encuentra_adyacencia(recorre1->x1, recorre1->y1, recorre1->x2, recorre1->y2);
+    const Celdas una_a_una = marcadas();
+    const datos* cursor = recorre;
+    limpia();
+    recorre = ultimo;
+    encuentra_adyacencias();
+    EXPECT_EQ(marcadas(), una_a_una) << "seed " << semilla << ", drawing " << k;
+    EXPECT_EQ(recorre, aristas == 0 ? ultimo : cursor) << "seed " << semilla << ", drawing " << k;
+    EXPECT_EQ(recorre1, nullptr);
+  }
 }
 
 TEST_F(Adyacencia, LimpiaClearsAllNineHundredCells) {
