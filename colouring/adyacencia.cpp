@@ -58,10 +58,14 @@ struct Centros {
     }
   }
 
-  // As nodo_cerca: from the newest node down, the first near one.
+  // As nodo_cerca: from the newest node down, the first near one. Near is
+  // within 39 pixels on both axes, one test of both without a branch.
   std::int16_t cerca(int px, int py) const {
-    for (int i = nnodos - 1; i >= primero; i--)
-      if (esta_cerca(x[i], y[i], px, py) == 1) return static_cast<std::int16_t>(i);
+    for (int i = nnodos - 1; i >= primero; i--) {
+      const bool en_x = static_cast<unsigned>(x[i] - px + 39) < 79;
+      const bool en_y = static_cast<unsigned>(y[i] - py + 39) < 79;
+      if (en_x & en_y) return static_cast<std::int16_t>(i);
+    }
     return ningun_nodo;
   }
 };
