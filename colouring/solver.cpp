@@ -206,6 +206,8 @@ class Descenso {
   std::int16_t primera_literal();
 };
 
+// Scratch, not state: each descent rebuilds every field it reads. It is kept
+// between calls only so that a descent allocates nothing once warm.
 Indice& indice() {
   static Indice ix;
   return ix;
