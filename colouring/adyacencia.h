@@ -21,6 +21,7 @@ void limpia();
 int esta_cerca(int x1, int y1, int x2, int y2);
 // The node index an end point at (x, y) goes to, or ningun_nodo.
 std::int16_t nodo_cerca(int x, int y);
+// One edge at a time: the plain form, which the tests hold encuentra_adyacencias to.
 void encuentra_adyacencia(int x1, int y1, int x2, int y2);
 // encuentra_adyacencia for every edge of the stack, newest first, with the
 // node centres read once; recorre and recorre1 are left where those calls
