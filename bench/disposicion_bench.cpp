@@ -1,4 +1,4 @@
-// The layout of coloreador-draw (graph/disposicion.h) on the standard
+// The layout of coloreador-draw (layout/disposicion.h) on the standard
 // instances that fit the editor, and what it gives: crossings, lines through
 // the circle of a node they do not join, the smallest distance between two
 // centres. Then prints the README's table of them, the time the median of
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "graph/disposicion.h"
-#include "tests/graph/instancias.h"
+#include "layout/disposicion.h"
+#include "tests/support/instancias.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include <string>
 
 #include "platform/script.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 #include "tests/support/invariantes.h"
 #include "tests/support/uso_al_azar.h"

@@ -20,8 +20,8 @@ datos1* elemento1;
 std::uint64_t cambios_almacen;
 
 namespace {
-// One entry a record, oldest first: whether it went on the node stack.
 std::vector<bool> historial_es_nodo;
+bool bloqueado = false;
 }  // namespace
 
 void push(std::int16_t x, std::int16_t y, std::int16_t color) {
@@ -66,6 +66,7 @@ void elimina() {
   nnodos = 0;
   noincid = 0;
   historial_es_nodo.clear();
+  bloqueado = false;
   cambios_almacen++;
 }
 
@@ -86,6 +87,20 @@ bool retira_ultimo() {
   historial_es_nodo.pop_back();
   cambios_almacen++;
   return true;
+}
+
+const std::vector<bool>& historial_almacen() {
+  return historial_es_nodo;
+}
+
+void fija_bloqueo(bool b) {
+  if (b == bloqueado) return;
+  bloqueado = b;
+  cambios_almacen++;
+}
+
+bool bloqueo_almacen() {
+  return bloqueado;
 }
 
 void pop() {

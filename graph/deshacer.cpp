@@ -1,8 +1,8 @@
 #include "graph/deshacer.h"
 
 #include "graph/almacen.h"
-#include "shell/interfaz.h"
-#include "shell/raton.h"
+#include "shell_base/interfaz.h"
+#include "shell_base/raton.h"
 
 void redibuja_area() {
   hidemousepointer();
@@ -12,6 +12,11 @@ void redibuja_area() {
   showmousepointer();
 }
 
-void deshaz() {
-  if (retira_ultimo()) redibuja_area();
+std::optional<Paso> deshaz() {
+  const auto& historial = historial_almacen();
+  if (historial.empty()) return std::nullopt;
+  const Paso paso = historial.back() ? Paso::nodo : Paso::arista;
+  retira_ultimo();
+  redibuja_area();
+  return paso;
 }

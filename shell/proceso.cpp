@@ -3,17 +3,17 @@
 #include <cstdint>
 
 #include "colouring/coloreo.h"
-#include "colouring/critico.h"
 #include "colouring/fnc.h"
 #include "colouring/vista_fnc.h"
 #include "graph/almacen.h"
 #include "graph/aristas.h"
 #include "graph/deshacer.h"
+#include "graph/dibujo.h"
 #include "graph/vertices.h"
-#include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
-#include "shell/raton.h"
+#include "shell/senala.h"
+#include "shell_base/interfaz.h"
+#include "shell_base/raton.h"
 
 namespace {
 
@@ -31,11 +31,17 @@ void orden_arista() {
   pon_aristas();
 }
 
+// The drawing is locked before its part to blame is worked out, which reads
+// the lock to tell a refusal.
 void orden_colorea() {
   pintaboton(boton_colorea, 1);
   activa_DP();
+  fija_bloqueo(true);
+  const Dibujo dibujo = dibujo_del_almacen();
+  const Nodos parte = parte_a_senalar(dibujo);
+  senala_aristas(dibujo, parte);
   outtextxy(220, 340, "Presione Borrar o Salir ");
-  senala_nodos_criticos();
+  senala_nodos(dibujo, parte);
   pintaboton(boton_colorea, 0);
 }
 
@@ -68,23 +74,16 @@ void orden_borrar() {
   pintaboton(boton_borrar, 0);
 }
 
-// Kept beside the loop rather than in it, so that what a run leaves can be
-// saved with its lock.
-std::int16_t termine = 0;
-
 }  // namespace
-
-bool bloqueado() {
-  return termine == 1;
-}
 
 void Proceso() {
   std::int16_t x = 0, y = 0, button = 0;
   std::int16_t salida = 0;
-  termine = 0;
+  std::int16_t termine = 0;
   while (salida == 0) {
-    while (kbhit())
-      if (es_deshacer(getch()) && termine == 0) deshaz();
+    atiende_teclas([&] {
+      if (termine == 0) deshaz();
+    });
     getmouseposition(&x, &y, &button);
     if (button != 1) continue;
     if (termine == 0 && en_boton(boton_nodo, x, y)) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "graph/disposicion.h"
 #include "graph/guion_dibujo.h"
-#include "graph/lee_grafo.h"
+#include "layout/disposicion.h"
+#include "layout/lee_grafo.h"
 #include "platform/atomic_file.h"
 #include "platform/script.h"
 #include "platform/text_file.h"

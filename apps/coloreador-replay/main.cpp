@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "colouring/exporta.h"
-#include "graph/guion_dibujo.h"
+#include "graph/archivo_dibujo.h"
+#include "graph/dibujo.h"
 #include "platform/atomic_file.h"
 #include "platform/frame_file.h"
 #include "platform/script_file.h"
@@ -68,12 +69,11 @@ std::string write_output(int output, const std::string& path) {
     case dump:
       return platform::write_dump(frame, path);
     case save:
-      return platform::write_file_atomically(
-          path, platform::write_script(guion_del_almacen(bloqueado()), encabezado_dibujo));
+      return platform::write_file_atomically(path, texto_dibujo(dibujo_del_almacen()));
     case cnf:
-      return platform::write_file_atomically(path, texto_cnf());
+      return platform::write_file_atomically(path, texto_cnf(dibujo_del_almacen()));
     default:
-      return platform::write_file_atomically(path, texto_col());
+      return platform::write_file_atomically(path, texto_col(dibujo_del_almacen()));
   }
 }
 

@@ -6,14 +6,16 @@
 // written down as a replay script. A problem with either file found before
 // the window opens is one line on standard error and status 2, with the files
 // left as they were; one met on the way out is status 1.
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "apps/coloreador/drawing_file.h"
 #include "graph/almacen.h"
+#include "graph/archivo_dibujo.h"
+#include "graph/dibujo.h"
 #include "platform/mouse.h"
 #include "platform/observed_device.h"
 #include "platform/player_device.h"
@@ -76,7 +78,8 @@ std::string check_files(const Options& options, platform::Script& drawing) {
           !problem.empty())
         return problem;
     }
-    if (std::string problem = app::write_problem(options.drawing); !problem.empty()) return problem;
+    if (std::string problem = problema_de_escritura(options.drawing); !problem.empty())
+      return problem;
   }
   if (!options.record.empty()) {
     if (std::filesystem::symlink_status(options.record, error).type() !=
@@ -84,7 +87,8 @@ std::string check_files(const Options& options, platform::Script& drawing) {
       return options.record + ": already there; --record writes a new file";
     if (!options.drawing.empty() && same_file(options.drawing, options.record))
       return options.record + ": the drawing's own file; record to another one";
-    if (std::string problem = app::write_problem(options.record); !problem.empty()) return problem;
+    if (std::string problem = problema_de_escritura(options.record); !problem.empty())
+      return problem;
   }
   return "";
 }
@@ -100,31 +104,37 @@ void start_afresh() {
 // drawing ends the playing, not the program: the drawing is played again up to
 // that press, and the user carries on from there. Returns the ending signal
 // that stopped the session, or 0.
-int run_session(platform::Script drawing, platform::Recorder* recorder, app::DrawingSaver* saver) {
+int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDibujo* saver) {
   platform::SdlDevice window;
   for (;;) {
     platform::PlayerDevice player(drawing, window);
     platform::ObservedDevice device(player);
     bool live = false;
+    std::uint64_t changes_seen = 0;
     const auto at_hand_over = [&] {
       if (live || !player.handed_over()) return;
       live = true;
       if (recorder != nullptr) recorder->let_go();
-      if (saver != nullptr) saver->start();
+      changes_seen = cambios_almacen;
+      if (saver != nullptr) saver->empieza(dibujo_del_almacen());
+    };
+    // The counter spares composing the drawing at every reading.
+    const auto save_if_changed = [&] {
+      if (saver == nullptr || !live || cambios_almacen == changes_seen) return;
+      changes_seen = cambios_almacen;
+      saver->mira(dibujo_del_almacen());
     };
     if (recorder != nullptr) recorder->hold();
     device.observe_readings([&](const platform::MouseReading& reading) {
       at_hand_over();
       if (recorder != nullptr) recorder->reading(reading);
-      if (saver != nullptr) saver->check();
+      save_if_changed();
     });
     device.observe_keys([&](int key) {
       at_hand_over();
       if (recorder != nullptr) recorder->key(key);
     });
-    device.observe_pauses([&](int) {
-      if (saver != nullptr) saver->check();
-    });
+    device.observe_pauses([&](int) { save_if_changed(); });
     platform::use_device(&device);
     try {
       coloreador_main();
@@ -164,7 +174,7 @@ int main(int argc, char** argv) {
   }
   std::optional<platform::Recorder> recorder;
   if (!options.record.empty()) recorder.emplace(options.record);
-  std::optional<app::DrawingSaver> saver;
+  std::optional<GuardaDibujo> saver;
   if (!options.drawing.empty()) saver.emplace(options.drawing);
   const int ending_signal =
       run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
@@ -172,7 +182,7 @@ int main(int argc, char** argv) {
   // Whatever way the session ended, this is where the files are brought up to date.
   int status = 0;
   if (saver) {
-    if (const std::string problem = saver->finish(); !problem.empty()) {
+    if (const std::string problem = saver->termina(dibujo_del_almacen()); !problem.empty()) {
       std::fprintf(stderr, "%s: %s\n", options.drawing.c_str(), problem.c_str());
       status = 1;
     }

@@ -9,11 +9,12 @@
 #include <set>
 #include <string>
 
-#include "graph/lee_grafo.h"
+#include "graph/dibujo.h"
+#include "layout/lee_grafo.h"
 #include "shell/proceso.h"
 #include "tests/apps/replay_fixture.h"
-#include "tests/graph/instancias.h"
 #include "tests/support/harness.h"
+#include "tests/support/instancias.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ TEST_F(DrawInstances, ColoreaPaintsThoseFourColoursSufficeForAndRefusesTheOthers
     const fs::path guion = dir_ / (i.nombre + ".txt");
     ASSERT_EQ(dibuja(fichero_de(i).string() + " -o " + guion.string()).estado, 0) << i.nombre;
     harness::ejecuta(lee(guion) + harness::Guion().boton("Colorea").text());
-    EXPECT_TRUE(bloqueado()) << i.nombre;
+    EXPECT_TRUE(dibujo_del_almacen().bloqueado) << i.nombre;
     std::vector<int> colores;
     for (const datos* d : harness::nodos()) colores.push_back(d->color);
     ASSERT_EQ(static_cast<int>(colores.size()), i.grafo.nodos) << i.nombre;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "colouring/exporta.h"
+#include "graph/dibujo.h"
 #include "tests/apps/replay_fixture.h"
 #include "tests/support/harness.h"
 
@@ -58,9 +59,10 @@ TEST_F(ReplayOutputs, WritesTheClauseMatrixAndThePairsTheEngineBuilds) {
                          (dir_ / "f.col").string());
   ASSERT_EQ(s.estado, 0) << s.error;
   harness::ejecuta(sesion());
-  EXPECT_EQ(lee(dir_ / "f.cnf"), texto_cnf());
-  EXPECT_EQ(lee(dir_ / "f.col"), texto_col());
-  EXPECT_NE(texto_col().find("p edge 4 1\ne 1 2\n"), std::string::npos) << texto_col();
+  EXPECT_EQ(lee(dir_ / "f.cnf"), texto_cnf(dibujo_del_almacen()));
+  EXPECT_EQ(lee(dir_ / "f.col"), texto_col(dibujo_del_almacen()));
+  EXPECT_NE(texto_col(dibujo_del_almacen()).find("p edge 4 1\ne 1 2\n"), std::string::npos)
+      << texto_col(dibujo_del_almacen());
 }
 
 TEST_F(ReplayOutputs, WritesEveryOutputAtOnceAndNothingElse) {
@@ -86,7 +88,7 @@ TEST_F(ReplayOutputs, ReadsStandardInputAndWritesStandardOutputForADash) {
   EXPECT_TRUE(lee(dir_ / "a.txt") == lee(dir_ / "b.txt"));
   ASSERT_EQ(corre("- --col - < " + guion.string() + " > " + (dir_ / "col.txt").string()).estado, 0);
   harness::ejecuta(sesion());
-  EXPECT_EQ(lee(dir_ / "col.txt"), texto_col());
+  EXPECT_EQ(lee(dir_ / "col.txt"), texto_col(dibujo_del_almacen()));
   EXPECT_FALSE(fs::exists(dir_ / "-"));
   const fs::path malo = escribe("mouse 1 1 0\nmouse 1 1\n");
   const Salida e = corre("- --dump " + (dir_ / "c.txt").string() + " < " + malo.string());

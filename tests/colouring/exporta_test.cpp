@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/dibujo.h"
 #include "graph/guion_dibujo.h"
 #include "shell/proceso.h"
 #include "tests/support/ficheros.h"
@@ -102,12 +103,12 @@ TEST(Exporta, WritesTheExactTextOfASmallDrawing) {
   dibuja({{{100, 100}, {200, 200}, {300, 100}},
           {{{305, 95}, {210, 190}}, {{101, 99}, {190, 205}}, {{300, 101}, {500, 300}}}},
          false);
-  EXPECT_EQ(texto_col(),
+  EXPECT_EQ(texto_col(dibujo_del_almacen()),
             "c Joined pairs of a drawing made with Coloreador\n"
             "p edge 3 2\n"
             "e 1 2\n"
             "e 2 3\n");
-  EXPECT_EQ(texto_cnf(),
+  EXPECT_EQ(texto_cnf(dibujo_del_almacen()),
             "c Four-colouring of a drawing made with Coloreador, as its clause matrix.\n"
             "c Variable v = 4i + k (i = 0, 1, ...; k = 1 to 4): node i + 1 has colour k\n"
             "c (1 blue, 2 green, 3 cyan, 4 red). One clause per node that it has some\n"
@@ -124,8 +125,10 @@ TEST(Exporta, WritesTheExactTextOfASmallDrawing) {
 
 TEST(Exporta, AnEmptyDrawingHasNoVariablesAndNoClauses) {
   dibuja({{}, {{{100, 100}, {200, 200}}}}, false);
-  EXPECT_EQ(sin_comentarios(texto_cnf()), std::vector<std::string>{"p cnf 0 0"});
-  EXPECT_EQ(sin_comentarios(texto_col()), std::vector<std::string>{"p edge 0 0"});
+  EXPECT_EQ(sin_comentarios(texto_cnf(dibujo_del_almacen())),
+            std::vector<std::string>{"p cnf 0 0"});
+  EXPECT_EQ(sin_comentarios(texto_col(dibujo_del_almacen())),
+            std::vector<std::string>{"p edge 0 0"});
 }
 
 // After Colorea the solver has worked the matrix over; the text is still the
@@ -134,7 +137,9 @@ TEST(Exporta, TheClausesAreExactlyThoseThePairsImply) {
   std::mt19937 rng(1848);
   for (int k = 0; k < 300; k++) {
     dibuja(al_azar(rng), k % 2 == 0);
-    EXPECT_EQ(sin_comentarios(texto_cnf()), clausulas_de_pares(texto_col())) << "drawing " << k;
+    EXPECT_EQ(sin_comentarios(texto_cnf(dibujo_del_almacen())),
+              clausulas_de_pares(texto_col(dibujo_del_almacen())))
+        << "drawing " << k;
   }
 }
 
@@ -150,7 +155,7 @@ TEST_F(ClausulasContraPicosat, PicosatSatisfiesTheClausesExactlyWhenColoreaPaint
     pintado.push_back(ultimo != nullptr && ultimo->color != -1);
     con_nodos.push_back(ultimo != nullptr);
     archivos.push_back(dir / ("d" + std::to_string(k) + ".cnf"));
-    std::ofstream(archivos.back()) << texto_cnf();
+    std::ofstream(archivos.back()) << texto_cnf(dibujo_del_almacen());
   }
   const std::vector<int> veredicto = picosat::veredictos(archivos);
   int pintados = 0, probados = 0;

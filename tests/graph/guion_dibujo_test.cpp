@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
 #include "platform/screen.h"
 #include "shell/proceso.h"
 #include "tests/support/harness.h"
@@ -106,7 +107,7 @@ TEST(GuionDibujo, RebuildsEveryRecordExactly) {
   for (const Caso& c : casos) {
     juega(guion_dibujo(c.nodos, c.aristas, false));
     EXPECT_EQ(registros(), sin_colorear(c.nodos, c.aristas)) << c.nombre;
-    EXPECT_FALSE(bloqueado()) << c.nombre;
+    EXPECT_FALSE(dibujo_del_almacen().bloqueado) << c.nombre;
   }
 }
 
@@ -114,7 +115,7 @@ TEST(GuionDibujo, EndsWithColoreaWhenAsked) {
   const std::vector<Punto> nodos = {{100, 100}, {200, 200}, {300, 100}};
   const Aristas aristas = {{{100, 100}, {200, 200}}, {{200, 200}, {300, 100}}};
   juega(guion_dibujo(nodos, aristas, true));
-  EXPECT_TRUE(bloqueado());
+  EXPECT_TRUE(dibujo_del_almacen().bloqueado);
   const Registros r = registros();
   ASSERT_EQ(r.nodos.size(), 3u);
   for (const auto& [x, y, color] : r.nodos) EXPECT_NE(color, -1) << x << ", " << y;
@@ -232,14 +233,15 @@ TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
     harness::ejecuta(mas(vuelta.tras(sesion), refresh));
     const platform::Framebuffer esperado = platform::framebuffer();
     const Registros originales = registros();
-    const bool cerrado = bloqueado();
+    const Dibujo original = dibujo_del_almacen();
+    const bool cerrado = original.bloqueado;
     coloreadas += cerrado && !originales.nodos.empty() && std::get<2>(originales.nodos[0]) != -1;
     rechazadas += cerrado && !originales.nodos.empty() && std::get<2>(originales.nodos[0]) == -1;
     grandes += originales.nodos.size() >= 20;
 
-    juega(mas(guion_del_almacen(cerrado), refresh));
+    juega(mas(guion_dibujo(original), refresh));
     EXPECT_EQ(registros(), originales);
-    EXPECT_EQ(bloqueado(), cerrado);
+    EXPECT_TRUE(dibujo_del_almacen() == original) << "the history or the lock differs";
     EXPECT_EQ(diferencia(platform::framebuffer(), esperado, limpio), "");
   }
   std::cout << "ended in the clause view " << vuelta.en_vista << ", node mode " << vuelta.en_nodo

@@ -8,8 +8,8 @@
 #include "platform/font.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
 #include "shell/proceso.h"
+#include "shell_base/interfaz.h"
 
 namespace harness {
 

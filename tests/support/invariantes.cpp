@@ -5,7 +5,7 @@
 
 #include "graph/almacen.h"
 #include "platform/mouse.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 
 namespace invariantes {

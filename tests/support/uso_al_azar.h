@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/script.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 
 namespace uso_al_azar {
 

@@ -1,6 +1,6 @@
 // Reading a graph to draw: what each form gives, and every kind of line
 // refused, with its number.
-#include "graph/lee_grafo.h"
+#include "layout/lee_grafo.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Starting the devices and reaching the mouse through the driver.
-#include "shell/raton.h"
+#include "shell_base/raton.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

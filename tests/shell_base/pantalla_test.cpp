@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 
 using harness::pixel;

@@ -1,4 +1,4 @@
-#include "graph/disposicion.h"
+#include "layout/disposicion.h"
 
 #include <algorithm>
 #include <cassert>

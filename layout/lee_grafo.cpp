@@ -1,4 +1,4 @@
-#include "graph/lee_grafo.h"
+#include "layout/lee_grafo.h"
 
 #include <algorithm>
 #include <set>

@@ -2,7 +2,7 @@
 // says, joins exactly its pair under the editor's own rule (the program's
 // adjacency works it out), and the drawings of the standard instances are
 // readable.
-#include "graph/disposicion.h"
+#include "layout/disposicion.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "colouring/fnc.h"
 #include "graph/almacen.h"
-#include "tests/graph/instancias.h"
+#include "tests/support/instancias.h"
 
 namespace {
 

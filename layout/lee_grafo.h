@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "graph/disposicion.h"
+#include "layout/disposicion.h"
 
 struct GrafoLeido {
   int nodos = 0;

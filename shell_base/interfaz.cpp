@@ -1,7 +1,7 @@
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 
 #include "platform/screen.h"
-#include "shell/raton.h"
+#include "shell_base/raton.h"
 
 const Boton boton_borrar{125, 410, 50, 440, "Borrar", 67, 400};
 const Boton boton_nodo{200, 410, 125, 440, "Nodo", 150, 400};

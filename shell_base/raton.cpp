@@ -1,4 +1,4 @@
-#include "shell/raton.h"
+#include "shell_base/raton.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,0 +1,61 @@
+#include "graph/archivo_dibujo.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "graph/guion_dibujo.h"
+#include "platform/atomic_file.h"
+#include "platform/script.h"
+
+std::string texto_dibujo(const Dibujo& d) {
+  return platform::write_script(guion_dibujo(d), encabezado_dibujo);
+}
+
+std::string problema_de_escritura(const std::string& ruta) {
+  namespace fs = std::filesystem;
+  const fs::path destino(ruta);
+  std::error_code error;
+  if (fs::exists(destino, error) && ::access(ruta.c_str(), W_OK) != 0)
+    return ruta + ": cannot be replaced: " + std::strerror(errno);
+  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
+  const std::string sonda = (carpeta / ".coloreador-probe-XXXXXX").string();
+  std::vector<char> nombre(sonda.begin(), sonda.end());
+  nombre.push_back('\0');
+  const int fd = ::mkstemp(nombre.data());
+  if (fd < 0)
+    return ruta + ": cannot write in the folder " + carpeta.string() + ": " + std::strerror(errno);
+  ::close(fd);
+  ::unlink(nombre.data());
+  return "";
+}
+
+void GuardaDibujo::empieza(const Dibujo& d) {
+  empezado_ = true;
+  guardado_ = texto_dibujo(d);
+}
+
+void GuardaDibujo::mira(const Dibujo& d) {
+  if (!empezado_) return;
+  std::string texto = texto_dibujo(d);
+  if (texto == guardado_ && al_dia_) return;
+  guardado_ = std::move(texto);
+  const std::string problema = platform::write_file_atomically(ruta_, guardado_);
+  al_dia_ = problema.empty();
+  if (!al_dia_ && problema != problema_)
+    std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
+  problema_ = problema;
+}
+
+std::string GuardaDibujo::termina(const Dibujo& d) {
+  mira(d);
+  if (!al_dia_) {
+    problema_ = platform::write_file_atomically(ruta_, guardado_);
+    al_dia_ = problema_.empty();
+  }
+  return problema_;
+}
