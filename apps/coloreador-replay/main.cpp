@@ -1,15 +1,17 @@
 // coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] [--col FILE]
+//                          [--trace FILE]
 // Runs the program on a scripted device (SCRIPT `-` is standard input) and
 // writes what the run leaves when the program ends or the script runs out:
 // the frame, the drawing as a compact script, its clause matrix or its joined
-// pairs. Each file is written atomically. Exit 0 on a run, 2 on bad usage or a
-// script it cannot read, 1 when an output cannot be written.
+// pairs, the steps of its colouring. Each file is written atomically. Exit 0 on a run, 2 on bad
+// usage or a script it cannot read, 1 when an output cannot be written.
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "colouring/exporta.h"
+#include "colouring/traza.h"
 #include "graph/archivo_dibujo.h"
 #include "graph/dibujo.h"
 #include "platform/atomic_file.h"
@@ -23,7 +25,7 @@ namespace {
 
 constexpr const char* usage_line =
     "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] "
-    "[--col FILE]\n";
+    "[--col FILE] [--trace FILE]\n";
 constexpr const char* help_text =
     "Runs the program on the readings and keys of SCRIPT (- reads standard input)\n"
     "and writes what the run leaves (FILE - is standard output):\n"
@@ -32,21 +34,22 @@ constexpr const char* help_text =
     "  --save FILE  the drawing as a compact script that draws it from the start\n"
     "  --cnf FILE   the clause matrix of four-colouring, in DIMACS CNF\n"
     "  --col FILE   the joined pairs, as a DIMACS graph (p edge)\n"
+    "  --trace FILE the steps of Colorea's search, one JSON object a line\n"
     "  --help       print this and exit\n";
 
-enum Output { png, dump, save, cnf, col };
-constexpr const char* output_options[] = {"--png", "--dump", "--save", "--cnf", "--col"};
+enum Output { png, dump, save, cnf, col, trace };
+constexpr const char* output_options[] = {"--png", "--dump", "--save", "--cnf", "--col", "--trace"};
 
 struct Options {
   std::string script;
-  std::string outputs[5];  // by Output; empty when not asked for
+  std::string outputs[6];  // by Output; empty when not asked for
 };
 
 bool parse_options(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; i++) {
     const std::string arg = argv[i];
     bool taken = false;
-    for (int o = png; o <= col; o++)
+    for (int o = png; o <= trace; o++)
       if (arg == output_options[o] && i + 1 < argc) {
         options.outputs[o] = argv[++i];
         taken = true;
@@ -72,8 +75,11 @@ std::string write_output(int output, const std::string& path) {
       return platform::write_file_atomically(path, texto_dibujo(dibujo_del_almacen()));
     case cnf:
       return platform::write_file_atomically(path, texto_cnf(dibujo_del_almacen()));
-    default:
+    case col:
       return platform::write_file_atomically(path, texto_col(dibujo_del_almacen()));
+    default:
+      return platform::write_file_atomically(
+          path, traza_json(traza_de(dibujo_del_almacen(), Nivel::descenso)));
   }
 }
 
@@ -97,7 +103,7 @@ int main(int argc, char** argv) {
     coloreador_main();
   } catch (const platform::ScriptEnded&) {
   }
-  for (int o = png; o <= col; o++) {
+  for (int o = png; o <= trace; o++) {
     if (options.outputs[o].empty()) continue;
     if (const std::string problem = write_output(o, options.outputs[o]); !problem.empty()) {
       std::cerr << options.outputs[o] << ": " << problem << "\n";

@@ -138,7 +138,7 @@ TEST_F(ReplayBadInput, AnOutputItCannotWriteFailsAndLeavesNothingBehind) {
   fs::create_directory(dir_ / "ocupado");  // a directory where the output should go
   const fs::path guion = escribe("mouse 10 10 0\n");
   const std::set<std::string> antes = {"guion.txt", "ocupado", "stderr"};
-  for (const std::string opcion : {"--dump", "--png", "--save", "--cnf", "--col"}) {
+  for (const std::string opcion : {"--dump", "--png", "--save", "--cnf", "--col", "--trace"}) {
     for (const fs::path& destino : {dir_ / "no-existe" / "f.txt", dir_ / "ocupado"}) {
       const Salida s = corre(guion.string() + " " + opcion + " " + destino.string());
       EXPECT_NE(s.estado, 0) << opcion << " " << destino;

@@ -101,7 +101,8 @@ TEST_F(ReplayOutputs, HelpListsEveryOptionAndAnOptionWithoutItsFileIsBadUsage) {
   const std::string ayuda = (dir_ / "ayuda.txt").string();
   ASSERT_EQ(std::system((std::string(REPLAY_TOOL) + " --help > " + ayuda).c_str()), 0);
   const std::string texto = lee(ayuda);
-  for (const std::string opcion : {"--png", "--dump", "--save", "--cnf", "--col", "--help"}) {
+  for (const std::string opcion :
+       {"--png", "--dump", "--save", "--cnf", "--col", "--trace", "--help"}) {
     EXPECT_NE(texto.find("  " + opcion), std::string::npos) << opcion;
     const Salida s = corre(escribe("").string() + " " + opcion);
     EXPECT_EQ(s.estado, 2) << opcion;

@@ -66,7 +66,7 @@ TEST_F(Replay, RejectsBadUsageWithItsUsageLine) {
     EXPECT_EQ(s.estado, 2) << argumentos;
     EXPECT_EQ(s.error,
               "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] "
-              "[--cnf FILE] [--col FILE]\n")
+              "[--cnf FILE] [--col FILE] [--trace FILE]\n")
         << argumentos;
   }
 }
