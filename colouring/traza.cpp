@@ -553,6 +553,7 @@ Traza traza_de(const Dibujo& d, Nivel nivel) {
   t.n = static_cast<int>(d.nodos.size());
   t.unidos = adyacencia_de(d);
   t.clausulas = clausulas_de(t.n, t.unidos);
+  t.filas = static_cast<int>(t.clausulas.size());
   if (nivel != Nivel::clausulas) {
     traza_colorea(t);
     return t;

@@ -64,6 +64,7 @@ struct PasoTraza {
 
 struct Traza {
   int n = 0;            // nodes
+  int filas = 0;        // clauses of the matrix; learnt ones follow
   Adyacencia unidos{};  // the pairs the engine reads
   std::vector<std::vector<std::int16_t>>
       clausulas;  // every clause, learnt ones too, as literals ±v

@@ -14,11 +14,22 @@ inline bool es_deshacer(int tecla) {
 }
 
 // Takes every key waiting, calling al_deshacer() for each Backspace or
-// Ctrl+Z; other keys are dropped.
+// Ctrl+Z and otra(tecla) for any other key.
+template <class F, class G>
+void atiende_teclas(F al_deshacer, G otra) {
+  while (kbhit()) {
+    const int tecla = getch();
+    if (es_deshacer(tecla))
+      al_deshacer();
+    else
+      otra(tecla);
+  }
+}
+
+// As above, other keys dropped.
 template <class F>
 void atiende_teclas(F al_deshacer) {
-  while (kbhit())
-    if (es_deshacer(getch())) al_deshacer();
+  atiende_teclas(al_deshacer, [](int) {});
 }
 
 // The drawing area as Refresh draws it (white area, edges, then nodes), with

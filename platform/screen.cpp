@@ -303,6 +303,25 @@ void reset_screen() {
   failure_message.clear();
 }
 
+SavedScreen save_screen() {
+  return {frame, settings.drawing_colour, settings.fill_colour, settings.fill_pattern};
+}
+
+void restore_screen(const SavedScreen& saved) {
+  restore_screen_outside(saved, 0, 0, -1, -1);
+  settings = {saved.drawing_colour, saved.fill_colour, saved.fill_pattern};
+}
+
+void restore_screen_outside(const SavedScreen& saved, int left, int top, int right, int bottom) {
+  stroke([&] {
+    for (int y = 0; y < screen_height; y++) {
+      const bool row_inside = y >= top && y <= bottom;
+      for (int x = 0; x < screen_width; x++)
+        if (!row_inside || x < left || x > right) plot(x, y, saved.frame[y * screen_width + x]);
+    }
+  });
+}
+
 }  // namespace platform
 
 void initgraph(std::int16_t* graphdriver, std::int16_t* graphmode, const char* /*pathtodriver*/) {

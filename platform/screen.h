@@ -32,6 +32,17 @@ extern const std::array<std::uint32_t, 16> palette_rgb;
 // Back to the state before any initgraph: graphics off, black frame.
 void reset_screen();
 
+// The frame and the drawing settings, to be put back exactly as they were.
+struct SavedScreen {
+  Framebuffer frame;
+  std::uint8_t drawing_colour, fill_colour;
+  std::int16_t fill_pattern;
+};
+SavedScreen save_screen();
+void restore_screen(const SavedScreen& saved);
+// Only the pixels outside the rectangle (corners included), settings untouched.
+void restore_screen_outside(const SavedScreen& saved, int left, int top, int right, int bottom);
+
 }  // namespace platform
 
 // Result codes of graphresult.

@@ -177,6 +177,20 @@ int key_code(const SDL_KeyboardEvent& key) {
     return static_cast<unsigned char>(next.text.text[0]);
   }
   const SDL_Keycode sym = key.keysym.sym;
+  // The keys of the step view that bring no character, as the ones it takes
+  // for them: Space, Ctrl+B, i and f.
+  switch (sym) {
+    case SDLK_RIGHT:
+      return ' ';
+    case SDLK_LEFT:
+      return 2;
+    case SDLK_HOME:
+      return 'i';
+    case SDLK_END:
+      return 'f';
+    default:
+      break;
+  }
   if ((key.keysym.mod & KMOD_CTRL) != 0 && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
   return sym > 0 && sym < 128 ? sym : 0;
 }

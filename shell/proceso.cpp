@@ -11,6 +11,7 @@
 #include "graph/dibujo.h"
 #include "graph/vertices.h"
 #include "platform/screen.h"
+#include "shell/pasos.h"
 #include "shell/senala.h"
 #include "shell_base/interfaz.h"
 #include "shell_base/raton.h"
@@ -81,9 +82,13 @@ void Proceso() {
   std::int16_t salida = 0;
   std::int16_t termine = 0;
   while (salida == 0) {
-    atiende_teclas([&] {
-      if (termine == 0) deshaz();
-    });
+    atiende_teclas(
+        [&] {
+          if (termine == 0) deshaz();
+        },
+        [](int tecla) {
+          if (abre_pasos(tecla)) vista_pasos(dibujo_del_almacen());
+        });
     getmouseposition(&x, &y, &button);
     if (button != 1) continue;
     if (termine == 0 && en_boton(boton_nodo, x, y)) {

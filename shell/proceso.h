@@ -1,8 +1,9 @@
 // The program's entry and its command loop. Proceso reads the mouse without
 // pause and runs the command of the first button whose hit area holds a press
 // (button state exactly 1), until Salir. Before each reading it takes the
-// keys waiting: Backspace or Ctrl+Z takes back the last step. After Colorea it
-// is locked: only Borrar (which unlocks) and Salir act, and keys do nothing;
+// keys waiting: Backspace or Ctrl+Z takes back the last step, p or P opens the
+// step view (shell/pasos.h). After Colorea it is locked: only Borrar (which
+// unlocks) and Salir act, and of the keys only p and P;
 // the store keeps the lock too (graph/dibujo.h), for what a run leaves.
 #pragma once
 

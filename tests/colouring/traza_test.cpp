@@ -79,7 +79,9 @@ TEST(Traza, EveryStepHoldsOnRandomDrawingsAtBothLevels) {
                          [](const PasoTraza& p) { return p.clase == Clase::atasco; });
     EXPECT_TRUE(t.seguida);
     ASSERT_EQ(comprueba(d, Nivel::descenso, fin), "");
-    if (k % 3 == 0) ASSERT_EQ(comprueba(d, Nivel::clausulas, fin), "");
+    if (k % 3 == 0) {
+      ASSERT_EQ(comprueba(d, Nivel::clausulas, fin), "");
+    }
   }
   // Both sides of the threshold, and the search after the descent, were met.
   EXPECT_GT(refusals, 30);
