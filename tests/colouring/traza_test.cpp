@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ Dibujo dibujo_de(const Grafo& g) {
                      static_cast<std::int16_t>(30 + 10 * (7 * i % 30))});
   for (auto [a, b] : g.aristas) aristas.push_back({nodos[a], nodos[b]});
   return ::dibujo_de(nodos, aristas, false);
+}
+
+// The same, each end of an edge clicked up to 45 pixels off its node's
+// centre, so that some ends go to another node or to none, as the engine
+// reads them.
+Dibujo a_pulso(const Grafo& g, std::mt19937& rng) {
+  Dibujo d = dibujo_de(g);
+  std::uniform_int_distribution<int> lejos(-45, 45);
+  auto cerca = [&](Punto c) {
+    return Punto{static_cast<std::int16_t>(std::clamp(c.x + lejos(rng), 2, 638)),
+                 static_cast<std::int16_t>(std::clamp(c.y + lejos(rng), 28, 327))};
+  };
+  for (AristaDibujada& a : d.aristas) do {
+      a = {cerca(a.desde), cerca(a.hasta)};
+    } while (a.desde.x == a.hasta.x || a.desde.y == a.hasta.y);
+  return d;
 }
 
 // n nodes, each pair joined with probability p; n from 8 to 30 at about four
@@ -71,7 +88,7 @@ TEST(Traza, EveryStepHoldsOnRandomDrawingsAtBothLevels) {
     const Grafo g = al_azar(rng);
     SCOPED_TRACE("seed " + std::to_string(semilla) + ", drawing " + std::to_string(k) + ": " +
                  describe(g));
-    const Dibujo d = dibujo_de(g);
+    const Dibujo d = k % 4 == 3 ? a_pulso(g, rng) : dibujo_de(g);
     const FinEsperado fin = fin_de_colorea(d);
     refusals += !fin.coloreado;
     const Traza t = traza_de(d, Nivel::descenso);
