@@ -7,9 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "graph/dibujo.h"
 #include "platform/script.h"
-#include "shell/senala.h"
 #include "tests/apps/replay_fixture.h"
 #include "tests/support/comprueba_traza.h"
 #include "tests/support/harness.h"
@@ -24,14 +22,7 @@ constexpr const char* colorea = "key\nmouse 312 425 1\nmouse 312 425 0\n";
 
 FinEsperado fin_de(const std::string& guion) {
   harness::ejecuta(guion);
-  const Dibujo d = dibujo_del_almacen();
-  FinEsperado fin;
-  fin.coloreado = !rechazado(d);
-  for (const NodoDibujado& n : d.nodos) fin.colores.push_back(n.color);
-  const Nodos parte = parte_a_senalar(d);
-  for (int i = 0; i < max_nodos; i++)
-    if (contiene(parte, i)) fin.parte.push_back(i + 1);
-  return fin;
+  return harness::fin_de_colorea();
 }
 
 class ReplayTraza : public replay::Herramienta {

@@ -13,7 +13,6 @@
 
 #include "colouring/exporta.h"
 #include "graph/guion_dibujo.h"
-#include "shell/senala.h"
 #include "tests/support/comprueba_traza.h"
 #include "tests/support/grafos.h"
 #include "tests/support/harness.h"
@@ -65,14 +64,7 @@ Grafo al_azar(std::mt19937& rng) {
 FinEsperado fin_de_colorea(Dibujo d) {
   d.bloqueado = true;
   harness::ejecuta(guion_dibujo(d));
-  const Dibujo hecho = dibujo_del_almacen();
-  FinEsperado fin;
-  fin.coloreado = !rechazado(hecho);
-  for (const NodoDibujado& n : hecho.nodos) fin.colores.push_back(n.color);
-  const Nodos parte = parte_a_senalar(hecho);
-  for (int i = 0; i < max_nodos; i++)
-    if (contiene(parte, i)) fin.parte.push_back(i + 1);
-  return fin;
+  return harness::fin_de_colorea();
 }
 
 std::string comprueba(const Dibujo& d, Nivel nivel, FinEsperado fin) {

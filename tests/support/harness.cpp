@@ -5,10 +5,12 @@
 #include <string>
 
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
 #include "platform/font.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/proceso.h"
+#include "shell/senala.h"
 #include "shell_base/interfaz.h"
 
 namespace harness {
@@ -120,6 +122,17 @@ std::vector<const datos*> nodos() {
   std::vector<const datos*> todos;
   for (const datos* d = ultimo; d != nullptr; d = d->ant) todos.push_back(d);
   return {todos.rbegin(), todos.rend()};
+}
+
+FinEsperado fin_de_colorea() {
+  const Dibujo d = dibujo_del_almacen();
+  FinEsperado fin;
+  fin.coloreado = !rechazado(d);
+  for (const NodoDibujado& n : d.nodos) fin.colores.push_back(n.color);
+  const Nodos parte = parte_a_senalar(d);
+  for (int i = 0; i < max_nodos; i++)
+    if (contiene(parte, i)) fin.parte.push_back(i + 1);
+  return fin;
 }
 
 }  // namespace harness

@@ -12,6 +12,7 @@
 #include "platform/observed_device.h"
 #include "platform/script.h"
 #include "platform/scripted_device.h"
+#include "tests/support/comprueba_traza.h"
 
 namespace harness {
 
@@ -78,5 +79,9 @@ inline bool texto_dibujado(int x, int y, const std::string& texto, int tinta) {
 
 // The node records, oldest (label 1) first, walked without the shared cursor.
 std::vector<const datos*> nodos();
+
+// What the Colorea command left: the colours it painted, or its refusal and
+// the part it shows.
+FinEsperado fin_de_colorea();
 
 }  // namespace harness
