@@ -342,29 +342,35 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   return Veredicto::coloreable;
 }
 
-// A clause search with learning, as small as it can be: propagation by
-// lists of the clauses each literal is in, the descent's rule for decisions,
-// the first cut through one literal of the conflict's level, and a jump back
-// to the level at which the clause learnt asserts.
+// A clause search with learning, as small as it can be: propagation by two
+// watched literals per clause, the descent's rule for decisions, the first
+// cut through one literal of the conflict's level, and a jump back to the
+// level at which the clause learnt asserts.
 class ClausulasTrazadas : Grabador {
  public:
   ClausulasTrazadas(Traza& t)
-      : Grabador(t, Nivel::clausulas), matriz(static_cast<int>(t.clausulas.size())) {
-    en.resize(8 * t.n + 2);
-    for (int y = 0; y < matriz; y++) anota(y);
+      : Grabador(t, Nivel::clausulas),
+        matriz(static_cast<int>(t.clausulas.size())),
+        cl(t.clausulas),
+        vigilan(8 * t.n + 2) {
+    for (int y = 0; y < matriz; y++) vigila(y);
   }
   bool resuelve(std::int16_t* colores);
 
  private:
-  int matriz;                        // clauses of the matrix; learnt ones follow
-  std::vector<std::vector<int>> en;  // per literal: the clauses holding its negation
+  int matriz;                             // clauses of the matrix; learnt ones follow
+  std::vector<Literales> cl;              // every clause, its two watched literals first
+  std::vector<std::vector<int>> vigilan;  // per literal: the clauses watching it
   std::array<int, 4 * max_nodos> nivel_de{}, razon{};
   std::vector<std::size_t> inicio_nivel;  // where each decision's values start in `orden`
   std::size_t cabeza = 0;                 // values of `orden` propagated from
 
   std::size_t indice(int literal) const { return 2 * std::abs(literal) + (literal < 0); }
-  void anota(int y) {
-    for (int l : t.clausulas[y]) en[indice(-l)].push_back(y);
+  bool falso(int literal) const { return !sin_valor(literal) && !cierto(literal); }
+  void vigila(int y) {
+    if (cl[y].size() < 2) return;
+    vigilan[indice(cl[y][0])].push_back(y);
+    vigilan[indice(cl[y][1])].push_back(y);
   }
   void asigna(int literal, Clase clase, int y) {
     const int v = std::abs(literal);
@@ -374,27 +380,51 @@ class ClausulasTrazadas : Grabador {
   }
   int propaga();
   Literales aprende(int y, int& salto);
+  void guarda(const Literales& aprendida);
 };
 
-// The clause found false, or -1.
+// The clause found false, or -1. A clause is looked at only when one of its
+// two watched literals turns false, and then watches another if it can.
 int ClausulasTrazadas::propaga() {
   for (; cabeza < orden.size(); cabeza++) {
     const int v = orden[cabeza];
-    const int l = valor[v - 1] == 1 ? v : -v;
-    for (std::size_t k = 0; k < en[indice(l)].size(); k++) {
-      const int y = en[indice(l)][k];
-      int libres = 0, ultimo = 0;
-      bool cumple = false;
-      for (int q : t.clausulas[y]) {
-        cumple |= cierto(q);
-        if (sin_valor(q)) libres++, ultimo = q;
+    const int perdido = valor[v - 1] == 1 ? -v : v;
+    std::vector<int>& lista = vigilan[indice(perdido)];
+    for (std::size_t k = 0; k < lista.size();) {
+      const int y = lista[k];
+      Literales& c = cl[y];
+      if (c[0] == perdido) std::swap(c[0], c[1]);
+      if (cierto(c[0])) {
+        k++;
+        continue;
       }
-      if (cumple || libres > 1) continue;
-      if (libres == 0) return y;
-      asigna(ultimo, Clase::propaga, y);
+      const auto otro = std::find_if(c.begin() + 2, c.end(), [&](int l) { return !falso(l); });
+      if (otro != c.end()) {
+        std::swap(c[1], *otro);
+        vigilan[indice(c[1])].push_back(y);
+        lista[k] = lista.back();
+        lista.pop_back();
+        continue;
+      }
+      k++;
+      if (!sin_valor(c[0])) return y;
+      asigna(c[0], Clase::propaga, y);
     }
   }
   return -1;
+}
+
+// A learnt clause kept, watching its asserting literal and the one of the
+// highest level after it, which is the last to be undone.
+void ClausulasTrazadas::guarda(const Literales& aprendida) {
+  t.clausulas.push_back(aprendida);
+  Literales c = aprendida;
+  if (c.size() > 2)
+    std::swap(c[1], *std::max_element(c.begin() + 1, c.end(), [&](int a, int b) {
+                return nivel_de[std::abs(a) - 1] < nivel_de[std::abs(b) - 1];
+              }));
+  cl.push_back(c);
+  vigila(static_cast<int>(cl.size()) - 1);
 }
 
 // The learnt clause, its asserting literal first; `salto` the level it asserts at.
@@ -437,14 +467,13 @@ bool ClausulasTrazadas::resuelve(std::int16_t* colores) {
       p.nodo = static_cast<std::int8_t>(nodo_de(std::abs(c[y].back())));
       int salto = 0;
       Literales aprendida = inicio_nivel.empty() ? Literales{} : aprende(y, salto);
-      t.clausulas.push_back(aprendida);
+      guarda(aprendida);
       PasoTraza& a = paso(Clase::aprende);
       a.clausula = static_cast<std::int32_t>(t.clausulas.size());
       a.desde = static_cast<std::uint32_t>(t.datos.size());
       a.cuantos = static_cast<std::uint32_t>(aprendida.size());
       t.datos.insert(t.datos.end(), aprendida.begin(), aprendida.end());
       if (aprendida.empty()) return false;
-      anota(static_cast<int>(t.clausulas.size()) - 1);
       const int decidida = orden[inicio_nivel[salto]];
       retrocede(inicio_nivel[salto], salto, 0, nodo_de(decidida), color_de(decidida));
       inicio_nivel.resize(salto);

@@ -56,6 +56,12 @@ std::uint32_t nodos_de(const Traza& t, int c) {
   return r;
 }
 
+// A backtrack that a conflict brought on.
+bool tras_conflicto(const Traza& t, int paso) {
+  return paso >= 2 && t.pasos[paso - 1].clase == Clase::retrocede &&
+         t.pasos[paso - 2].clase == Clase::conflicto;
+}
+
 std::string que_es(const PasoTraza& p) {
   const std::string color = nombre_color[p.color];
   switch (p.clase) {
@@ -85,7 +91,8 @@ std::string que_es(const PasoTraza& p) {
   return "";
 }
 
-std::string por_que(const Traza& t, const PasoTraza& p) {
+std::string por_que(const Traza& t, int paso) {
+  const PasoTraza& p = t.pasos[paso - 1];
   switch (p.clase) {
     case Clase::decide:
       if (p.apartado) return "su color libre mas bajo";
@@ -97,7 +104,8 @@ std::string por_que(const Traza& t, const PasoTraza& p) {
     case Clase::aprende:
       return dice(t, p.clausula);
     case Clase::retrocede:
-      return "se deshacen " + std::to_string(p.cuantos) + " valores";
+      return std::string(tras_conflicto(t, paso) ? "tras el conflicto: " : "") + "se deshacen " +
+             std::to_string(p.cuantos) + " valores";
     case Clase::aparta:
       return "tiene mas colores libres que vecinos por colorear";
     case Clase::coloreo:
@@ -122,7 +130,7 @@ std::pair<std::string, std::string> texto(const Traza& t, int paso) {
             : "Nivel 3: busqueda de clausulas con aprendizaje";
   } else {
     a += que_es(t.pasos[paso - 1]);
-    b = por_que(t, t.pasos[paso - 1]);
+    b = por_que(t, paso);
   }
   a.resize(std::min(a.size(), max_letras));
   b.resize(std::min(b.size(), max_letras));
@@ -132,8 +140,9 @@ std::pair<std::string, std::string> texto(const Traza& t, int paso) {
 // What to set off on the drawing for one step.
 struct Resalte {
   std::uint32_t nodos = 0;     // rings in magenta
+  std::uint32_t rojos = 0;     // rings in red: a conflict's nodes
   std::uint32_t clausula = 0;  // the nodes of the clause read: pairs among them in magenta
-  bool falsa = false;          // the clause read is false: its nodes and pairs in red
+  bool falsa = false;          // the clause read is false: its pairs in red
 };
 
 Resalte resalte_de(const Traza& t, int paso) {
@@ -142,9 +151,10 @@ Resalte resalte_de(const Traza& t, int paso) {
   const PasoTraza& p = t.pasos[paso - 1];
   if (p.nodo >= 0) r.nodos |= std::uint32_t{1} << p.nodo;
   if (p.clausula > 0) r.clausula = nodos_de(t, p.clausula);
-  if (p.clase == Clase::aprende) r.nodos |= r.clausula;
+  if (p.clase == Clase::aprende || p.clase == Clase::propaga) r.nodos |= r.clausula;
   r.falsa = p.clase == Clase::conflicto || p.clase == Clase::atasco;
-  if (r.falsa) r.nodos = r.clausula;
+  if (r.falsa) r.rojos = r.clausula, r.nodos = 0;
+  if (tras_conflicto(t, paso)) r.rojos = nodos_de(t, t.pasos[paso - 2].clausula);
   return r;
 }
 
@@ -159,7 +169,11 @@ void aristas(const Dibujo& d, const Traza& t, const Resalte& r, std::uint32_t pa
       const bool leida = (r.clausula >> i & 1) && (r.clausula >> j & 1);
       const bool culpa = (parte >> i & 1) && (parte >> j & 1);
       setcolor(culpa || (leida && r.falsa) ? rojo : leida ? resalte : arista);
-      line(d.nodos[i].centro.x, d.nodos[i].centro.y, d.nodos[j].centro.x, d.nodos[j].centro.y);
+      const Punto a = d.nodos[i].centro, b = d.nodos[j].centro;
+      line(a.x, a.y, b.x, b.y);
+      // What the step reads, two pixels wide: beside a steep line, under a flat one.
+      const bool empinada = std::abs(b.y - a.y) > std::abs(b.x - a.x);
+      if (leida) line(a.x + empinada, a.y + !empinada, b.x + empinada, b.y + !empinada);
     }
 }
 
@@ -188,8 +202,8 @@ void nodo_dibujado(const Dibujo& d, const EstadoTraza& e, const Resalte& r, int 
   setcolor(aparte ? 8 : 0);
   char etiqueta[7];
   outtextxy(x - 7, y - 5, itoa(i + 1, etiqueta, 10));
-  if (r.nodos >> i & 1) {
-    setcolor(r.falsa ? rojo : resalte);
+  if ((r.nodos | r.rojos) >> i & 1) {
+    setcolor((r.rojos >> i & 1) ? rojo : resalte);
     circle(x, y, radio + 3);
     circle(x, y, radio + 4);
   }

@@ -73,10 +73,11 @@ std::vector<Imagen> imagenes() {
        "fffffff22222ff33333ff44444\n"},
       {"a decision paints a disc and rings its node", teclas(par(), "p "), 50, 45, 63, 45,
        "11111110ff55ff\n"},
-      {"the pair whose clause propagates is drawn in magenta", teclas(par(), "p  "), 88, 46, 92, 48,
+      {"the pair whose clause propagates is drawn in magenta, two pixels wide",
+       teclas(par(), "p  "), 88, 46, 92, 48,
        "fffff\n"
        "55555\n"
-       "fffff\n"},
+       "55555\n"},
       {"and the pair in dark grey otherwise", teclas(par(), "p "), 88, 46, 92, 48,
        "fffff\n"
        "88888\n"
