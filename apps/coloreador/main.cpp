@@ -39,7 +39,9 @@ constexpr const char* usage_text =
     "  --help               print this and exit\n"
     "  --version            print the version and exit\n"
     "Keys: Backspace or Ctrl+Z takes back the newest node or edge; in the clause\n"
-    "view any key goes back to the drawing.\n";
+    "view any key goes back to the drawing; p opens the step view of Colorea's\n"
+    "reasoning (Space and Backspace step, i and f the first and last, d the next\n"
+    "decision, a plays, 1 and 3 the level, Esc goes back).\n";
 
 struct Options {
   std::string drawing;  // FILE, or empty

@@ -154,7 +154,7 @@ TEST_F(Coloreador, HelpVersionAndUsage) {
   EXPECT_EQ(s.estado, 0);
   const std::string ayuda = lee(salida);
   for (const char* linea : {"coloreador [FILE] [--record RECORDING]", "--record RECORDING",
-                            "--version", "Backspace or Ctrl+Z"})
+                            "--version", "Backspace or Ctrl+Z", "p opens the step view"})
     EXPECT_NE(ayuda.find(linea), std::string::npos) << linea;
   s = corre_programa(WINDOW_TOOL, "--version > " + salida);
   EXPECT_EQ(s.estado, 0);
