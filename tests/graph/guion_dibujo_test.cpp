@@ -156,9 +156,13 @@ TEST(GuionDibujo, RefusesWhatTheEditorCannotDraw) {
 // key for the clause view, the mode's own button, once off it, for node and
 // edge mode.
 struct Vuelta {
-  int en_vista = 0, en_nodo = 0, en_arista = 0;
+  int en_vista = 0, en_nodo = 0, en_arista = 0, en_pasos = 0;
 
   platform::Script tras(platform::Script s) {
+    if (harness::fallo_de_texto(8, 455, "Decisiones", 0, 7).empty()) {  // the step view's counts
+      en_pasos++;
+      return s.add_key(0x1b);
+    }
     if (harness::pixel(20, 460) != 7) {  // the options panel is gone
       en_vista++;
       return s.add_key(' ');
@@ -244,9 +248,10 @@ TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
     EXPECT_TRUE(dibujo_del_almacen() == original) << "the history or the lock differs";
     EXPECT_EQ(diferencia(platform::framebuffer(), esperado, limpio), "");
   }
-  std::cout << "ended in the clause view " << vuelta.en_vista << ", node mode " << vuelta.en_nodo
-            << ", edge mode " << vuelta.en_arista << "; coloured " << coloreadas << ", refused "
-            << rechazadas << "; 20 nodes or more " << grandes << "\n";
+  std::cout << "ended in the clause view " << vuelta.en_vista << ", the step view "
+            << vuelta.en_pasos << ", node mode " << vuelta.en_nodo << ", edge mode "
+            << vuelta.en_arista << "; coloured " << coloreadas << ", refused " << rechazadas
+            << "; 20 nodes or more " << grandes << "\n";
   // The sessions reach the states the round trip has to survive.
   EXPECT_GT(vuelta.en_vista, 0);
   EXPECT_GT(vuelta.en_nodo, 0);

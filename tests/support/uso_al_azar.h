@@ -1,8 +1,9 @@
 // Seeded streams of readings a user could produce: presses on the buttons
 // (some held), clicks and drags in and around the drawing area, often on or
 // next to the bounds of the placement region and the buttons' outlines,
-// moves, other buttons of the mouse, keys for the clause view, and Backspace
-// or Ctrl+Z anywhere. The same seed gives the same stream.
+// moves, other buttons of the mouse, keys for the clause view, Backspace or
+// Ctrl+Z anywhere, and now and then the step view opened with p, a few of its
+// keys and Esc. The same seed gives the same stream.
 #pragma once
 
 #include <algorithm>
@@ -37,13 +38,14 @@ enum Paso {
   arrastre,
   mueve,
   otros,
-  deshace
+  deshace,
+  pasos
 };
 
 // Two kinds of stream: one that builds large graphs (rarely cleared), one that
 // colours, locks, clears and views the matrix often.
-const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50, 4};
-const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50, 30};
+const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50, 4, 1};
+const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50, 30, 5};
 
 class Generador {
  public:
@@ -102,10 +104,20 @@ class Generador {
         return pulsa(s, boton_colorea);
       case refresh:
         return pulsa(s, boton_refresh);
-      case fnc: {
+      case fnc: {  // any key leaves the view; p, where FNC did not act, would open the step view
         const long n = pulsa(s, boton_fnc);
-        s.add_key(entre(0x21, 0x7e));
+        int tecla;
+        do tecla = entre(0x21, 0x7e);
+        while (tecla == 'p' || tecla == 'P');
+        s.add_key(tecla);
         return n;
+      }
+      case pasos: {  // whatever state the program is in
+        static constexpr int teclas[] = {' ', 8, 'i', 'f', 'd', 'a', '1', '3', 2, 'x'};
+        s.add_key(azar(0.5) ? 'p' : 'P');
+        for (int k = entre(0, 6); k > 0; k--) s.add_key(de(teclas));
+        s.add_key(0x1b);
+        return 0;
       }
       case borrar:
         return pulsa(s, boton_borrar);
