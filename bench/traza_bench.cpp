@@ -9,7 +9,8 @@
 //
 // Per graph the median of 5 runs; per family the median and the worst. The
 // drawn step is every tenth step of the level-1 trace, each drawn over the
-// main screen. Goals: the worst trace under 20 ms, the worst step under 1 ms.
+// main screen, the median of 3 draws. Goals: the worst trace under 20 ms, the worst step under 1
+// ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -87,11 +88,15 @@ void tabla(const std::vector<Familia>& familias) {
       const Traza t = traza_de(d, Nivel::descenso);
       const Recorrido r(t);
       pasos = std::max(pasos, t.pasos.size());
-      for (std::size_t k = 0; k <= t.pasos.size(); k += 10)
-        paso.us.push_back(microsegundos([&] {
-          dibuja_paso(d, t, r, static_cast<int>(k), fondo);
-          return k;
-        }));
+      for (std::size_t k = 0; k <= t.pasos.size(); k += 10) {
+        std::vector<double> veces;
+        for (int r2 = 0; r2 < 3; r2++)
+          veces.push_back(microsegundos([&] {
+            dibuja_paso(d, t, r, static_cast<int>(k), fondo);
+            return k;
+          }));
+        paso.us.push_back(mediana(veces));
+      }
     }
     if (uno.peor() > peor_traza) peor_traza = uno.peor(), donde_traza = f.nombre;
     if (paso.peor() > peor_paso) peor_paso = paso.peor(), donde_paso = f.nombre;

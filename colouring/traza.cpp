@@ -460,6 +460,7 @@ Literales ClausulasTrazadas::aprende(int y, int& salto) {
 
 bool ClausulasTrazadas::resuelve(std::int16_t* colores) {
   const auto& c = t.clausulas;
+  int activa = 0;
   for (;;) {
     if (const int y = propaga(); y >= 0) {
       PasoTraza& p = paso(Clase::conflicto);
@@ -477,11 +478,12 @@ bool ClausulasTrazadas::resuelve(std::int16_t* colores) {
       const int decidida = orden[inicio_nivel[salto]];
       retrocede(inicio_nivel[salto], salto, 0, nodo_de(decidida), color_de(decidida));
       inicio_nivel.resize(salto);
+      activa = 0;
       cabeza = orden.size();
       asigna(aprendida[0], Clase::propaga, static_cast<int>(t.clausulas.size()) - 1);
       continue;
     }
-    int activa = 0;
+    // Clauses before `activa` hold until a jump back: the scan goes on from there.
     while (activa < matriz &&
            std::any_of(c[activa].begin(), c[activa].end(), [&](int l) { return cierto(l); }))
       activa++;
