@@ -11,8 +11,15 @@ namespace platform {
 
 namespace {
 
+// libpng would print its own line beside the caller's; the caller says it.
+void fail_quietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void warn_quietly(png_structp, png_const_charp) {}
+
 std::string fill_png(std::FILE* file, const RgbImage& image) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, warn_quietly);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);

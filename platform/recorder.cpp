@@ -10,7 +10,7 @@ Recorder::~Recorder() {
 }
 
 void Recorder::reading(const MouseReading& reading) {
-  if (run_.count > 0 && run_.reading == reading && run_.count < INT64_MAX) {
+  if (run_.count > 0 && run_.reading == reading && run_.count < max_run) {
     run_.count++;
     return;
   }

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "graph/almacen.h"
 #include "graph/archivo_dibujo.h"
@@ -23,45 +22,31 @@
 #include "platform/screen.h"
 #include "platform/script_file.h"
 #include "platform/sdl_device.h"
+#include "platform/usage.h"
 #include "shell/proceso.h"
 
 namespace {
 
-constexpr const char* usage_text =
+constexpr platform::Tool tool{
+    "coloreador",
     "usage: coloreador [FILE] [--record RECORDING]\n"
-    "       coloreador --help | --version\n"
+    "       coloreador --help | --version\n",
     "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
     "where four do not suffice, the part that needs five is drawn in red.\n"
     "  FILE                 open the drawing kept in FILE, or start one there; it is\n"
-    "                       saved after every change\n"
+    "                       saved after every change. A regular file (or none yet),\n"
+    "                       a script of at most 64 MiB\n"
     "  --record RECORDING   write the whole session to RECORDING, a new file, as a\n"
     "                       script coloreador-replay plays\n"
     "  --help               print this and exit\n"
     "  --version            print the version and exit\n"
     "Keys: Backspace or Ctrl+Z takes back the newest node or edge; in the clause\n"
-    "view any key goes back to the drawing.\n";
+    "view any key goes back to the drawing.\n"};
 
 struct Options {
   std::string drawing;  // FILE, or empty
   std::string record;   // RECORDING, or empty
 };
-
-enum class Request { run, help, version, bad };
-
-Request parse_options(int argc, char** argv, Options& options) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") return Request::help;
-  if (argc == 2 && std::string_view(argv[1]) == "--version") return Request::version;
-  for (int i = 1; i < argc; i++) {
-    const std::string arg = argv[i];
-    if (arg == "--record" && i + 1 < argc && options.record.empty())
-      options.record = argv[++i];
-    else if (!arg.empty() && arg[0] != '-' && options.drawing.empty())
-      options.drawing = arg;
-    else
-      return Request::bad;
-  }
-  return Request::run;
-}
 
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -154,19 +139,11 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
 
 int main(int argc, char** argv) {
   Options options;
-  switch (parse_options(argc, argv, options)) {
-    case Request::help:
-      std::fputs(usage_text, stdout);
-      return 0;
-    case Request::version:
-      std::puts("coloreador " COLOREADOR_VERSION);
-      return 0;
-    case Request::bad:
-      std::fputs(usage_text, stderr);
-      return 2;
-    case Request::run:
-      break;
-  }
+  const std::string usage_problem = platform::read_command_line(
+      argc, argv, {{"--record", &options.record}}, {"FILE", &options.drawing, false, false});
+  if (const int status = platform::answer_command_line(argc, argv, usage_problem, tool);
+      status >= 0)
+    return status;
   platform::Script drawing;
   if (const std::string problem = check_files(options, drawing); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());

@@ -159,11 +159,24 @@ TEST_F(Coloreador, HelpVersionAndUsage) {
   s = corre_programa(WINDOW_TOOL, "--version > " + salida);
   EXPECT_EQ(s.estado, 0);
   EXPECT_EQ(lee(salida).rfind("coloreador ", 0), 0u);
-  for (const char* malo :
-       {"--bogus", "-x", "--record", "a.txt b.txt", "--help x", "--record a.txt --record b.txt"}) {
+  const std::pair<const char*, const char*> casos[] = {
+      {"--bogus", "unknown option '--bogus'"},
+      {"-x", "unknown option '-x'"},
+      {"-", "unknown option '-'"},
+      {"''", "an empty FILE"},
+      {"--record", "--record needs a file name"},
+      {"--record ''", "--record needs a file name, not an empty one"},
+      {"a.txt b.txt", "one FILE only, not also 'b.txt'"},
+      {"--help x", "--help stands alone"},
+      {"--record a.txt --record b.txt", "--record given twice"},
+  };
+  for (const auto& [malo, problema] : casos) {
     s = corre_programa(WINDOW_TOOL, std::string(malo) + " > " + salida);
     EXPECT_EQ(s.estado, 2) << malo;
-    EXPECT_EQ(s.error.rfind("usage: coloreador", 0), 0u) << malo << ": " << s.error;
+    EXPECT_EQ(s.error, std::string("coloreador: ") + problema +
+                           "\nusage: coloreador [FILE] [--record RECORDING]\n"
+                           "       coloreador --help | --version\n")
+        << malo;
     EXPECT_EQ(lee(salida), "") << malo;
   }
 }
