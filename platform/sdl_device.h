@@ -85,6 +85,7 @@ class SdlDevice : public Device {
   bool key_waiting() override;
   int wait_key() override;
   void pause(int milliseconds) override;
+  void take_events() override;
 
  private:
   struct Window;  // keeps SDL's types out of this header
