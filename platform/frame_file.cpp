@@ -61,11 +61,15 @@ std::string dump_text(const Framebuffer& frame) {
   return text;
 }
 
-std::string write_png(const Framebuffer& frame, const std::string& path) {
+Fill png_of(const Framebuffer& frame) {
   RgbImage image{screen_width, screen_height, {}};
   image.pixels.reserve(frame.size());
   for (const std::uint8_t index : frame) image.pixels.push_back(palette_rgb[index & 15]);
-  return write_rgb_png(image, path);
+  return [image = std::move(image)](std::FILE* file) { return fill_png(file, image); };
+}
+
+std::string write_png(const Framebuffer& frame, const std::string& path) {
+  return write_file_atomically(path, png_of(frame));
 }
 
 std::string write_rgb_png(const RgbImage& image, const std::string& path) {

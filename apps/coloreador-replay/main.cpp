@@ -43,20 +43,42 @@ constexpr platform::Tool tool{
 enum Output { png, dump, save, cnf, col, outputs };
 
 // What the output holds, once the run has ended.
-std::string write_output(int output, const std::string& path) {
+platform::Fill contents_of(int output) {
   const auto& frame = platform::framebuffer();
   switch (output) {
     case png:
-      return platform::write_png(frame, path);
+      return platform::png_of(frame);
     case dump:
-      return platform::write_dump(frame, path);
+      return platform::fill_with(platform::dump_text(frame));
     case save:
-      return platform::write_file_atomically(path, texto_dibujo(dibujo_del_almacen()));
+      return platform::fill_with(texto_dibujo(dibujo_del_almacen()));
     case cnf:
-      return platform::write_file_atomically(path, texto_cnf(dibujo_del_almacen()));
+      return platform::fill_with(texto_cnf(dibujo_del_almacen()));
     default:
-      return platform::write_file_atomically(path, texto_col(dibujo_del_almacen()));
+      return platform::fill_with(texto_col(dibujo_del_almacen()));
   }
+}
+
+// Every output is made ready before any takes its place, so that one that
+// cannot be written leaves all of them as they were.
+int write_outputs(const std::string (&paths)[outputs]) {
+  platform::AtomicWrite writes[outputs];
+  for (int o = png; o < outputs; o++) {
+    if (paths[o].empty()) continue;
+    if (const std::string problem = writes[o].prepare(paths[o], contents_of(o)); !problem.empty()) {
+      std::cerr << paths[o] << ": " << problem << "\n";
+      return 1;
+    }
+  }
+  int status = 0;
+  for (int o = png; o < outputs; o++) {
+    if (paths[o].empty()) continue;
+    if (const std::string problem = writes[o].commit(); !problem.empty()) {
+      std::cerr << paths[o] << ": " << problem << "\n";
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace
@@ -86,12 +108,5 @@ int main(int argc, char** argv) {
     coloreador_main();
   } catch (const platform::ScriptEnded&) {
   }
-  for (int o = png; o < outputs; o++) {
-    if (output_paths[o].empty()) continue;
-    if (const std::string problem = write_output(o, output_paths[o]); !problem.empty()) {
-      std::cerr << output_paths[o] << ": " << problem << "\n";
-      return 1;
-    }
-  }
-  return 0;
+  return write_outputs(output_paths);
 }

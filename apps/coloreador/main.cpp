@@ -5,7 +5,8 @@
 // played first and saved after every change; with --record, the session is
 // written down as a replay script. A problem with either file found before
 // the window opens is one line on standard error and status 2, with the files
-// left as they were; one met on the way out is status 1.
+// left as they were (the recording is made then, empty); one met on the way
+// out is status 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "graph/almacen.h"
 #include "graph/archivo_dibujo.h"
 #include "graph/dibujo.h"
+#include "platform/atomic_file.h"
 #include "platform/mouse.h"
 #include "platform/observed_device.h"
 #include "platform/player_device.h"
@@ -58,6 +60,7 @@ bool same_file(const std::string& a, const std::string& b) {
 std::string check_files(const Options& options, platform::Script& drawing) {
   std::error_code error;
   if (!options.drawing.empty()) {
+    if (std::string problem = problema_de_tipo(options.drawing); !problem.empty()) return problem;
     if (std::filesystem::exists(options.drawing, error) || error) {
       if (std::string problem = platform::read_script_file(options.drawing, drawing);
           !problem.empty())
@@ -150,9 +153,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<platform::Recorder> recorder;
-  if (!options.record.empty()) recorder.emplace(options.record);
+  if (!options.record.empty()) {
+    recorder.emplace(options.record);
+    if (!recorder->open_problem().empty()) {
+      std::fprintf(stderr, "%s: %s\n", options.record.c_str(), recorder->open_problem().c_str());
+      return 2;
+    }
+  }
   std::optional<GuardaDibujo> saver;
-  if (!options.drawing.empty()) saver.emplace(options.drawing);
+  if (!options.drawing.empty()) {
+    platform::remove_stale_temporaries(options.drawing);
+    saver.emplace(options.drawing);
+  }
   const int ending_signal =
       run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
 

@@ -144,8 +144,9 @@ TEST_F(Coloreador, PastTheChecksItWouldOpenTheWindow) {
                                                    (dir_ / "stdout").string());
   EXPECT_EQ(s.estado, 1) << s.error;
   EXPECT_NE(lee(dir_ / "stdout").find("Graphics System Error"), std::string::npos);
-  EXPECT_EQ(ficheros(), (std::set<std::string>{"stderr", "stdout"}))
-      << "nothing made before a change";
+  EXPECT_EQ(ficheros(), (std::set<std::string>{"sesion.txt", "stderr", "stdout"}))
+      << "the recording made at the start, the drawing not before a change";
+  EXPECT_EQ(lee(dir_ / "sesion.txt"), "");
 }
 
 TEST_F(Coloreador, HelpVersionAndUsage) {

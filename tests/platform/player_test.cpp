@@ -161,7 +161,8 @@ TEST_F(Grabacion, LinesReachTheFileAtEachChangeOfTheButtonsAndEachKey) {
   grabadora.reading({1, 1, 0});
   grabadora.reading({1, 1, 0});
   grabadora.reading({2, 2, 0});
-  EXPECT_FALSE(fs::exists(fichero)) << "made at the first write";
+  EXPECT_TRUE(fs::exists(fichero)) << "made at once";
+  EXPECT_EQ(ficheros::lee(fichero), "") << "the run not yet ended";
   grabadora.reading({2, 2, 1});
   EXPECT_EQ(ficheros::lee(fichero), "mouse 1 1 0 2\nmouse 2 2 0\n");
   grabadora.key(8);
