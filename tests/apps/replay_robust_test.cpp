@@ -178,6 +178,23 @@ TEST_F(ReplayBadInput, AnOutputItCannotWriteFailsAndLeavesNothingBehind) {
   }
 }
 
+// One output that cannot be written, and the others are not written either:
+// new ones not made, old ones left as they were.
+TEST_F(ReplayBadInput, OneOutputItCannotWriteAndNoneIsWritten) {
+  const fs::path guion = escribe("mouse 162 425 1\nmouse 162 425 0\nmouse 300 200 1\n");
+  std::ofstream(dir_ / "viejo.png") << "old png\n";
+  fs::create_directory(dir_ / "ocupado");
+  for (const fs::path& malo : {dir_ / "no" / "s.txt", dir_ / "ocupado"}) {
+    const Salida s = corre(guion.string() + " --png " + (dir_ / "viejo.png").string() + " --dump " +
+                           (dir_ / "nuevo.txt").string() + " --save " + malo.string() + " --col -");
+    EXPECT_EQ(s.estado, 1) << malo;
+    EXPECT_TRUE(una_linea_corta(s.error, malo.string() + ": ")) << s.error;
+    EXPECT_EQ(lee(dir_ / "viejo.png"), "old png\n") << malo;
+    EXPECT_EQ(ficheros(), (std::set<std::string>{"guion.txt", "ocupado", "stderr", "viejo.png"}))
+        << malo;
+  }
+}
+
 // A device that takes no bytes: the tool's own line, and nothing of libpng's
 // (whose writes fail inside it once the PNG outgrows a buffer).
 TEST_F(ReplayBadInput, AFullDeviceGivesOneLine) {
