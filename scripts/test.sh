@@ -3,7 +3,7 @@
 # real-window test under Xvfb included; then builds everything again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the
 # whole suite under them, with a longer random-use soak; then checks that the
-# benchmarks build (build-bench/); last, runs the two fuzz targets for a fixed
+# benchmarks build (build-bench/); last, runs the four fuzz targets for a fixed
 # time (build-fuzz/). Each folder has its CMake preset.
 # Exits non-zero on any failure, sanitizer report or fuzzer finding.
 set -euo pipefail
