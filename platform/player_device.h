@@ -27,8 +27,6 @@ class PlayerDevice : public Device {
   bool handed_over() const { return handed_over_; }
   // The readings handed out of the script so far.
   std::int64_t readings_played() const { return readings_played_; }
-  // From now on everything comes from the live device.
-  void hand_over() { handed_over_ = true; }
 
  private:
   ScriptedDevice script_;
