@@ -34,14 +34,19 @@ constexpr std::int64_t max_lecturas = 200000;
   std::abort();
 }
 
-const fs::path& carpeta() {
-  static const fs::path c = [] {
+// A folder of the input's own, removed with it.
+struct Carpeta {
+  Carpeta() {
     char plantilla[] = "/tmp/coloreador-fuzz-XXXXXX";
     if (mkdtemp(plantilla) == nullptr) falla("no folder to work in");
-    return fs::path(plantilla);
-  }();
-  return c;
-}
+    ruta = plantilla;
+  }
+  ~Carpeta() {
+    std::error_code error;
+    fs::remove_all(ruta, error);
+  }
+  fs::path ruta;
+};
 
 std::string lee(const fs::path& fichero) {
   std::ifstream f(fichero, std::ios::binary);
@@ -51,7 +56,7 @@ std::string lee(const fs::path& fichero) {
 }
 
 void solo_el_fichero(const fs::path& fichero) {
-  for (const auto& e : fs::directory_iterator(carpeta()))
+  for (const auto& e : fs::directory_iterator(fichero.parent_path()))
     if (e.path() != fichero) falla("left behind: " + e.path().filename().string());
 }
 
@@ -80,7 +85,8 @@ std::int64_t lecturas(const platform::Script& guion) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path fichero = carpeta() / "dibujo.txt";
+  const Carpeta carpeta;
+  const fs::path fichero = carpeta.ruta / "dibujo.txt";
   const std::string ruta = fichero.string();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   std::ofstream(fichero, std::ios::binary) << bytes;
