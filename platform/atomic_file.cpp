@@ -133,8 +133,7 @@ AtomicWrite::~AtomicWrite() {
 std::string AtomicWrite::prepare(const std::string& path, const Fill& fill) {
   if (path == "-") {
     target_ = path;
-    ready_ = true;
-    return fill_memory(fill, direct_);
+    return prepare_direct(fill);
   }
   const WriteTarget where = write_target(path);
   if (!where.problem.empty()) return where.problem;
@@ -142,10 +141,7 @@ std::string AtomicWrite::prepare(const std::string& path, const Fill& fill) {
   struct stat status;
   if (::stat(target_.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) return "is a directory";
-    if (!S_ISREG(status.st_mode)) {
-      ready_ = true;
-      return fill_memory(fill, direct_);
-    }
+    if (!S_ISREG(status.st_mode)) return prepare_direct(fill);
   }
   // Hidden and unique beside the target, so the rename stays on one file system.
   std::string name = temporary_prefix(target_);
@@ -165,6 +161,12 @@ std::string AtomicWrite::prepare(const std::string& path, const Fill& fill) {
     return problem;
   ready_ = true;
   return "";
+}
+
+std::string AtomicWrite::prepare_direct(const Fill& fill) {
+  std::string problem = fill_memory(fill, direct_);
+  ready_ = problem.empty();
+  return problem;
 }
 
 std::string AtomicWrite::commit() {

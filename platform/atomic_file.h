@@ -55,6 +55,8 @@ class AtomicWrite {
   std::string commit();
 
  private:
+  std::string prepare_direct(const Fill& fill);
+
   std::string target_;     // where the contents go
   std::string temporary_;  // the file renamed over target_, or "" when written directly
   std::string direct_;     // the contents to write directly
