@@ -191,6 +191,36 @@ scenario_clause_view_and_key() {
   expect_exit 0
 }
 
+# The step view by the keys that bring no character: the arrows, Home and
+# End reach the program as the view's Space, Ctrl+B, i and f; Esc gives back
+# the locked picture of Colorea.
+scenario_step_view_keys() {
+  start_program pasos
+  for point in "${nodo[*]}" "200 150" "400 250" "300 300" "${nodo[*]}"; do click $point; done
+  for edge in "200 150 400 250" "400 250 300 300" "300 300 200 150"; do
+    click "${arista[@]}"
+    read -r x1 y1 x2 y2 <<< "$edge"
+    click "$x1" "$y1"
+    click "$x2" "$y2"
+  done
+  click "${colorea[@]}"
+  key p p
+  key Right
+  key Right
+  key Right
+  expect_frame
+  key Left '\x02'
+  expect_frame
+  key End f
+  expect_frame
+  key Home i
+  expect_frame
+  key Escape '\x1b'
+  expect_frame
+  click "${salir[@]}"
+  expect_exit 0
+}
+
 # Clicks faster than the drawing modes' pause, 30 a second: every click is a
 # node, and the picture is complete soon after the last one, the pause of a
 # node ending as soon as the next press is waiting (the frame's moments come
@@ -421,6 +451,7 @@ start_desktop "$desktop_width" "$desktop_height"
 scenario_nodes_and_resize
 scenario_colour_a_graph
 scenario_clause_view_and_key
+scenario_step_view_keys
 scenario_fast_clicks
 scenario_close_the_window
 scenario_record_a_session
