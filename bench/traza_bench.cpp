@@ -27,16 +27,6 @@
 
 namespace {
 
-// The graph as a drawing whose edges are clicked on the node centres, as
-// dibuja puts it in the store.
-Dibujo dibujo_de(const Grafo& g) {
-  std::vector<Punto> nodos;
-  std::vector<std::pair<Punto, Punto>> aristas;
-  for (int i = 0; i < g.nodos; i++) nodos.push_back({centro_x(i), centro_y(i)});
-  for (auto [a, b] : g.aristas) aristas.push_back({nodos[a], nodos[b]});
-  return ::dibujo_de(nodos, aristas, false);
-}
-
 void arranca() {
   static platform::ScriptedDevice inicio{platform::Script{}};
   platform::use_device(&inicio);
@@ -55,7 +45,7 @@ struct Columna {
 
 void BM_Traza(benchmark::State& state, Familia familia, Nivel nivel) {
   std::vector<Dibujo> dibujos;
-  for (const Grafo& g : familia.grafos) dibujos.push_back(dibujo_de(g));
+  for (const Grafo& g : familia.grafos) dibujos.push_back(como_dibujo(g));
   for (auto _ : state)
     for (const Dibujo& d : dibujos) benchmark::DoNotOptimize(traza_de(d, nivel).pasos.size());
   state.counters["graphs"] = static_cast<double>(dibujos.size());
@@ -73,7 +63,7 @@ void tabla(const std::vector<Familia>& familias) {
     Columna solver, uno, tres, paso;
     std::size_t pasos = 0;
     for (const Grafo& g : f.grafos) {
-      const Dibujo d = dibujo_de(g);
+      const Dibujo d = como_dibujo(g);
       std::vector<double> a, b, c;
       for (int r = 0; r < repeticiones; r++) {
         dibuja(g);

@@ -16,6 +16,7 @@
 #include "colouring/fnc.h"
 #include "colouring/solver.h"
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
 
 struct Grafo {
   int nodos = 0;
@@ -28,6 +29,15 @@ inline std::int16_t centro_x(int i) {
 }
 inline std::int16_t centro_y(int i) {
   return static_cast<std::int16_t>(50 + 55 * (i / 6));
+}
+
+// The same drawing as a value, touching no global.
+inline Dibujo como_dibujo(const Grafo& g) {
+  std::vector<Punto> nodos;
+  std::vector<std::pair<Punto, Punto>> aristas;
+  for (int i = 0; i < g.nodos; i++) nodos.push_back({centro_x(i), centro_y(i)});
+  for (auto [a, b] : g.aristas) aristas.push_back({nodos[a], nodos[b]});
+  return dibujo_de(nodos, aristas, false);
 }
 
 inline void dibuja(const Grafo& g) {
