@@ -358,9 +358,15 @@ class ClausulasTrazadas : Grabador {
   bool resuelve(std::int16_t* colores);
 
  private:
-  int matriz;                             // clauses of the matrix; learnt ones follow
-  std::vector<Literales> cl;              // every clause, its two watched literals first
-  std::vector<std::vector<int>> vigilan;  // per literal: the clauses watching it
+  int matriz;                 // clauses of the matrix; learnt ones follow
+  std::vector<Literales> cl;  // every clause, its two watched literals first
+  // A clause watching a literal, and a literal of it that, true, lets the
+  // clause be passed over without reading it.
+  struct Vigia {
+    int clausula;
+    int bloqueo;
+  };
+  std::vector<std::vector<Vigia>> vigilan;  // per literal: the clauses watching it
   std::array<int, 4 * max_nodos> nivel_de{}, razon{};
   std::vector<std::size_t> inicio_nivel;  // where each decision's values start in `orden`
   std::size_t cabeza = 0;                 // values of `orden` propagated from
@@ -369,8 +375,8 @@ class ClausulasTrazadas : Grabador {
   bool falso(int literal) const { return !sin_valor(literal) && !cierto(literal); }
   void vigila(int y) {
     if (cl[y].size() < 2) return;
-    vigilan[indice(cl[y][0])].push_back(y);
-    vigilan[indice(cl[y][1])].push_back(y);
+    vigilan[indice(cl[y][0])].push_back({y, cl[y][1]});
+    vigilan[indice(cl[y][1])].push_back({y, cl[y][0]});
   }
   void asigna(int literal, Clase clase, int y) {
     const int v = std::abs(literal);
@@ -389,11 +395,16 @@ int ClausulasTrazadas::propaga() {
   for (; cabeza < orden.size(); cabeza++) {
     const int v = orden[cabeza];
     const int perdido = valor[v - 1] == 1 ? -v : v;
-    std::vector<int>& lista = vigilan[indice(perdido)];
+    std::vector<Vigia>& lista = vigilan[indice(perdido)];
     for (std::size_t k = 0; k < lista.size();) {
-      const int y = lista[k];
+      if (cierto(lista[k].bloqueo)) {
+        k++;
+        continue;
+      }
+      const int y = lista[k].clausula;
       Literales& c = cl[y];
       if (c[0] == perdido) std::swap(c[0], c[1]);
+      lista[k].bloqueo = c[0];
       if (cierto(c[0])) {
         k++;
         continue;
@@ -401,7 +412,7 @@ int ClausulasTrazadas::propaga() {
       const auto otro = std::find_if(c.begin() + 2, c.end(), [&](int l) { return !falso(l); });
       if (otro != c.end()) {
         std::swap(c[1], *otro);
-        vigilan[indice(c[1])].push_back(y);
+        vigilan[indice(c[1])].push_back({y, c[0]});
         lista[k] = lista.back();
         lista.pop_back();
         continue;

@@ -4,9 +4,10 @@
 // putting back the screen and the drawing settings exactly as it found them.
 //
 // Keys: Space (and the right arrow) the next step, Backspace (and the left
-// arrow) the step before, i and f (Home, End) the first and the last, d the
-// next decision, a a step every half second until any key, 1 and 3 the
-// level, Esc out. Other keys do nothing.
+// arrow, which the window hands over as Ctrl+B) the step before, i and f
+// (Home, End) the first and the last, d the next decision, a a step every
+// half second until any key (Esc then leaves too), 1 and 3 the level, Esc
+// out. Other keys do nothing.
 #pragma once
 
 #include "colouring/traza.h"
