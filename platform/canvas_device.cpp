@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/frame_view.h"
@@ -35,6 +36,9 @@ struct Page {
   MouseReading handed;         // the reading read_mouse returned last
   int scale = 1;               // canvas pixels per frame pixel
   bool restart = false;
+  std::function<void()> before_waiting;
+  double woken_at = 0;    // emscripten_get_now() when the last wait ended
+  double turned_at = -1;  // when the program first called the device after that, or -1
   bool presented_once = false;
   std::uint64_t shown_generation = 0;
   bool shown_pointer = false;
@@ -117,6 +121,12 @@ EM_JS(void, put_frame, (const std::uint32_t* pixels, int pointer_shown), {
   frame.getContext('2d').putImageData(new ImageData(bytes, 640, 480), 0, 0);
   Module.coloreadorShow();
   document.getElementById('pantalla').style.cursor = pointer_shown ? 'default' : 'none';
+  if (!Module.coloreadorFramed) performance.mark('coloreador-first-frame');
+  Module.coloreadorFramed = true;
+});
+
+EM_JS(void, report_run, (double milliseconds), {
+  if (Array.isArray(Module.coloreadorRuns)) Module.coloreadorRuns.push(milliseconds);
 });
 
 EM_ASYNC_JS(void, wait_for_page, (int milliseconds), {
@@ -172,6 +182,11 @@ void present_if_changed() {
   put_frame(page.rgba.data(), page.shown_pointer ? 1 : 0);
 }
 
+// Every call of the device starts here.
+void turn_to_device() {
+  if (page.turned_at < 0) page.turned_at = emscripten_get_now();
+}
+
 void throw_if_restarted() {
   if (!page.restart) return;
   page.restart = false;
@@ -182,12 +197,20 @@ void throw_if_restarted() {
 // Shows the frame, then yields to the browser until an event comes in or the
 // time runs out.
 void wait(int milliseconds) {
+  if (page.turned_at >= 0) report_run(page.turned_at - page.woken_at);
+  if (page.before_waiting) page.before_waiting();
   present_if_changed();
   wait_for_page(milliseconds);
+  page.woken_at = emscripten_get_now();
+  page.turned_at = -1;
   throw_if_restarted();
 }
 
 }  // namespace
+
+void CanvasDevice::before_waiting(std::function<void()> before) {
+  page.before_waiting = std::move(before);
+}
 
 std::string CanvasDevice::start_graphics() {
   if (!page.listening && listen_to_page() == 0) return "no canvas with id pantalla on the page";
@@ -196,6 +219,7 @@ std::string CanvasDevice::start_graphics() {
 }
 
 MouseReading CanvasDevice::read_mouse() {
+  turn_to_device();
   throw_if_restarted();
   if (page.changes.empty()) wait(page.latest.buttons != 0 ? held_button_wait_ms : wait_forever);
   if (!page.changes.empty()) {
@@ -209,10 +233,12 @@ MouseReading CanvasDevice::read_mouse() {
 }
 
 bool CanvasDevice::key_waiting() {
+  turn_to_device();
   return !page.changes.empty() && page.changes.front().key >= 0;
 }
 
 int CanvasDevice::wait_key() {
+  turn_to_device();
   throw_if_restarted();
   for (;;) {
     // Readings queued before the key go: they were aimed at what waits for it.
@@ -227,6 +253,7 @@ int CanvasDevice::wait_key() {
 
 // As in the window: a press already waiting has nothing to wait for.
 void CanvasDevice::pause(int milliseconds) {
+  turn_to_device();
   throw_if_restarted();
   const double until = emscripten_get_now() + std::max(0, milliseconds);
   for (double now = emscripten_get_now(); now < until && !press_waiting();

@@ -24,11 +24,18 @@
 //   the device yields. The page's own 640 x 480 copy (Module.coloreadorFrame, a
 //   canvas) always holds the frame last put, for a picture at scale 1.
 //
+// For benchmarks: the first frame put is marked on the page's performance
+// timeline as "coloreador-first-frame"; while Module.coloreadorRuns is an
+// array, each wait adds to it how long, in ms, the program ran after the last
+// wake before it called the device again: the command that the input which
+// woke it started.
+//
 // The page talks to the program through the functions below, called from
 // JavaScript while the program waits.
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "platform/device.h"
@@ -43,6 +50,10 @@ struct ProgramRestarted : std::exception {
 
 class CanvasDevice : public Device {
  public:
+  // `before` runs whenever the device is about to wait for the page: the
+  // program has done all it can until new input comes.
+  void before_waiting(std::function<void()> before);
+
   std::string start_graphics() override;
   MouseReading read_mouse() override;
   bool key_waiting() override;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with assertions on (build-test/) and runs every test, the
-# real-window test under Xvfb included; then builds everything again with
+# real-window test under Xvfb and the web page in headless Chromium included
+# (the page built with emscripten into build-test/web/); then builds everything again with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs the
 # whole suite under them, with a longer random-use soak; then checks that the
 # benchmarks build (build-bench/); last, runs the two fuzz targets for a fixed
@@ -9,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+scripts/deps.sh web build-test/web-node
 jobs=$(nproc)
 
 echo "== build and test"

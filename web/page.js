@@ -164,6 +164,7 @@
 
   Coloreador().then(async (module) => {
     program = module;
+    window.coloreadorProgram = module;  // for the benchmark, and a look from the console
     program.coloreadorKeep = keep;
     if (!(await openLink())) openKept();
     listen();

@@ -79,47 +79,23 @@ std::string script_of(const std::string& name, std::string_view text, platform::
          problem + "). El dibujo sigue como estaba.";
 }
 
-// The canvas, keeping the drawing in the page whenever the program turns to
-// it: a played drawing is complete at the first turn, and a change is seen at
-// the next reading, key or pause, before the device waits.
-class KeptCanvas : public platform::Device {
- public:
-  std::string start_graphics() override { return canvas_.start_graphics(); }
-  platform::MouseReading read_mouse() override {
-    keep();
-    return canvas_.read_mouse();
-  }
-  bool key_waiting() override { return canvas_.key_waiting(); }
-  int wait_key() override {
-    keep();
-    return canvas_.wait_key();
-  }
-  void pause(int milliseconds) override {
-    keep();
-    canvas_.pause(milliseconds);
-  }
-
- private:
-  // The counter spares composing the drawing at every reading.
-  void keep() {
-    if (kept_ && cambios_almacen == changes_kept_) return;
-    kept_ = true;
-    changes_kept_ = cambios_almacen;
-    platform::keep_in_page(texto_dibujo(dibujo_del_almacen()));
-  }
-
-  platform::CanvasDevice canvas_;
-  bool kept_ = false;
-  std::uint64_t changes_kept_ = 0;
-};
-
 // Plays `drawing`, then hands over to the canvas. A Salir pressed in the
 // drawing ends the playing, not the program: the drawing is played again up
 // to that press, and the user carries on from there. Returns at a Salir of
 // the user's.
 void run_session(platform::Script drawing) {
   for (;;) {
-    KeptCanvas canvas;
+    platform::CanvasDevice canvas;
+    // The page keeps the drawing whenever the program turns to wait for the
+    // user: a played drawing is complete by then, and every change is seen.
+    bool kept = false;
+    std::uint64_t changes_kept = 0;
+    canvas.before_waiting([&] {
+      if (kept && cambios_almacen == changes_kept) return;
+      kept = true;
+      changes_kept = cambios_almacen;
+      platform::keep_in_page(texto_dibujo(dibujo_del_almacen()));
+    });
     platform::PlayerDevice player(drawing, canvas);
     platform::use_device(&player);
     coloreador_main();

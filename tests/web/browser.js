@@ -16,8 +16,11 @@ const types = {
   '.wasm': 'application/wasm',
 };
 
-// Serves `dir` on 127.0.0.1 at a free port, as any static server would.
-function serve(dir) {
+// Serves `dir` on 127.0.0.1 at a free port, as any static server would;
+// `isolated`, cross-origin isolated, which gives the page a finer clock.
+function serve(dir, { isolated = false } = {}) {
+  const isolation = isolated ? { 'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp' } : {};
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(dir, name === '/' ? 'index.html' : name);
@@ -26,7 +29,8 @@ function serve(dir) {
       return;
     }
     const body = fs.readFileSync(file);
-    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+    response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      ...isolation });
     response.end(body);
     server.bytesServed += body.length;
   });
