@@ -12,7 +12,8 @@ scripts/deps.sh bench
 scripts/deps.sh web build-bench/web-node
 cmake --preset bench > /dev/null
 cmake --build --preset bench -j"$(nproc)" --target web_reference > /dev/null
-scripts/web.sh --build build-bench/web > /dev/null
+scripts/web.sh --build build-bench/web > build-bench/web-build.log 2>&1 ||
+  { cat build-bench/web-build.log; exit 1; }
 reference=build-bench/web-reference
 rm -rf "$reference"
 mkdir -p "$reference"

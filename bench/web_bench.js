@@ -75,7 +75,7 @@ async function main() {
   await firstFrame(page);
   console.log('== whole Colorea on the adversarial drawings, least of ' +
     `${runsPerDrawing} runs, microseconds (goal: the page within twice native)`);
-  console.log('  drawing          verdict    colorea   native     page   ratio');
+  console.log('  drawing          verdict    colorea    press     page   ratio');
   const ratios = [];
   const lines = fs.readFileSync(path.join(referenceDir, 'reference.txt'), 'utf8').trim().split('\n');
   for (const line of lines) {
