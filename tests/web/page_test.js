@@ -111,8 +111,9 @@ class Session {
   }
 }
 
-// Nodes, edges, taking back with Backspace and Ctrl+Z, a right click, a key
-// with no meaning in the drawing, the clause view and back, then Colorea.
+// Nodes, edges, taking back with Backspace and Ctrl+Z, a key with no meaning
+// in the drawing, a right click on a node where a left one would start an
+// edge, the clause view and back, then Colorea.
 async function drawAndColour(session, place) {
   const nodes = [[100, 100], [300, 200], [450, 120], [220, 300]];
   await session.click(...nodo);
@@ -125,9 +126,9 @@ async function drawAndColour(session, place) {
   }
   await session.key('Backspace', '\\x08');
   await session.key('Control+z', '\\x1a');
-  await session.click(350, 330, 'right');
   await session.key('q', 'q');
   await session.click(...arista);
+  await session.click(...nodes[0], 'right');
   await place(...nodes[1]);
   await place(...nodes[3]);
   await session.click(...fnc);
