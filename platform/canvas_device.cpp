@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/frame_view.h"
+#include "platform/input_queue.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 
@@ -21,20 +22,12 @@ namespace {
 constexpr int held_button_wait_ms = 10;
 constexpr int wait_forever = -1;
 
-struct Change {
-  MouseReading reading;
-  bool move = false;  // a move may be folded into the next; a button change never is
-  int key = -1;       // a key pressed, with the pointer as it was; -1 for a reading
-};
-
 // The listeners feed it between the program's waits, so it lives outside the
 // device object, where the exported entry points reach it.
 struct Page {
   bool listening = false;
-  std::deque<Change> changes;  // not yet handed out, oldest first
-  MouseReading latest;         // the pointer as of the last event taken in
-  MouseReading handed;         // the reading read_mouse returned last
-  int scale = 1;               // canvas pixels per frame pixel
+  InputQueue input;
+  int scale = 1;  // canvas pixels per frame pixel
   bool restart = false;
   std::function<void()> before_waiting;
   double woken_at = 0;    // emscripten_get_now() when the last wait ended
@@ -146,26 +139,6 @@ EM_JS(void, keep_text, (const char* text), {
 });
 // clang-format on
 
-void queue(MouseReading reading, bool move) {
-  page.latest = reading;
-  if (move && !page.changes.empty() && page.changes.back().move)
-    page.changes.back().reading = reading;
-  else
-    page.changes.push_back({reading, move});
-}
-
-// A press not yet handed out: the left button down again after being up.
-bool press_waiting() {
-  bool up = (page.handed.buttons & 1) == 0;
-  for (const Change& change : page.changes) {
-    if (change.key >= 0) continue;
-    const bool down = (change.reading.buttons & 1) != 0;
-    if (up && down) return true;
-    up = !down;
-  }
-  return false;
-}
-
 void present_if_changed() {
   if (page.presented_once && frame_generation() == page.shown_generation &&
       pointer_visible() == page.shown_pointer)
@@ -190,7 +163,7 @@ void turn_to_device() {
 void throw_if_restarted() {
   if (!page.restart) return;
   page.restart = false;
-  page.changes.clear();
+  page.input.clear();
   throw ProgramRestarted();
 }
 
@@ -221,32 +194,21 @@ std::string CanvasDevice::start_graphics() {
 MouseReading CanvasDevice::read_mouse() {
   turn_to_device();
   throw_if_restarted();
-  if (page.changes.empty()) wait(page.latest.buttons != 0 ? held_button_wait_ms : wait_forever);
-  if (!page.changes.empty()) {
-    const Change next = page.changes.front();
-    if (next.key < 0) page.changes.pop_front();
-    page.handed = next.reading;
-  } else {
-    page.handed = page.latest;
-  }
-  return page.handed;
+  if (page.input.empty())
+    wait(page.input.latest().buttons != 0 ? held_button_wait_ms : wait_forever);
+  return page.input.hand_out();
 }
 
 bool CanvasDevice::key_waiting() {
   turn_to_device();
-  return !page.changes.empty() && page.changes.front().key >= 0;
+  return page.input.key_first();
 }
 
 int CanvasDevice::wait_key() {
   turn_to_device();
   throw_if_restarted();
   for (;;) {
-    // Readings queued before the key go: they were aimed at what waits for it.
-    while (!page.changes.empty()) {
-      const Change change = page.changes.front();
-      page.changes.pop_front();
-      if (change.key >= 0) return change.key;
-    }
+    if (const std::optional<int> key = page.input.take_key()) return *key;
     wait(wait_forever);
   }
 }
@@ -256,7 +218,7 @@ void CanvasDevice::pause(int milliseconds) {
   turn_to_device();
   throw_if_restarted();
   const double until = emscripten_get_now() + std::max(0, milliseconds);
-  for (double now = emscripten_get_now(); now < until && !press_waiting();
+  for (double now = emscripten_get_now(); now < until && !page.input.press_waiting();
        now = emscripten_get_now())
     wait(static_cast<int>(until - now) + 1);
 }
@@ -286,10 +248,10 @@ EMSCRIPTEN_KEEPALIVE void canvas_device_pointer(int x, int y, int buttons) {
   reading.x = static_cast<std::int16_t>(std::clamp(x / page.scale, 0, platform::screen_width - 1));
   reading.y = static_cast<std::int16_t>(std::clamp(y / page.scale, 0, platform::screen_height - 1));
   reading.buttons = static_cast<std::int16_t>(buttons);
-  platform::queue(reading, reading.buttons == page.latest.buttons);
+  page.input.add_reading(reading, reading.buttons == page.input.latest().buttons);
 }
 
 EMSCRIPTEN_KEEPALIVE void canvas_device_key(int key) {
-  platform::page.changes.push_back({platform::page.latest, false, key});
+  platform::page.input.add_key(key);
 }
 }

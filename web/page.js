@@ -1,7 +1,7 @@
 // The page around the canvas: what it opens first (a shared link, else the
 // drawing the browser keeps), the bar below the canvas, dropped files, and
 // keeping the drawing in the browser's local storage after every change.
-// The program itself runs in coloreador-web.js (apps/coloreador-web).
+// The program itself runs in coloreador-web.js (web/main.cpp).
 'use strict';
 
 (() => {

@@ -4,7 +4,7 @@
 add_library(platform_canvas STATIC platform/canvas_device.cpp platform/canvas_device.h)
 target_link_libraries(platform_canvas PUBLIC platform)
 
-add_executable(coloreador-web apps/coloreador-web/main.cpp)
+add_executable(coloreador-web web/main.cpp)
 target_link_libraries(coloreador-web PRIVATE shell layout platform_canvas)
 set(site ${CMAKE_BINARY_DIR}/site)
 set_target_properties(coloreador-web PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
