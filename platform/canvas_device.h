@@ -65,7 +65,7 @@ class CanvasDevice : public Device {
 void restart_program();
 
 // Hands `text` to the page's Module.coloreadorKeep, which keeps it in the
-// browser.
+// browser ("" for nothing to keep).
 void keep_in_page(const std::string& text);
 
 }  // namespace platform

@@ -59,6 +59,9 @@ std::string script_of(const std::string& name, std::string_view text, platform::
   std::string problem;
   try {
     script = platform::parse_script(text);
+    // Taking such a file would lose the drawing for nothing.
+    if (script.steps.empty())
+      return "No se abrió " + name + ": no tiene nada que dibujar. El dibujo sigue como estaba.";
     return "";
   } catch (const platform::ScriptError& e) {
     line = e.line;
@@ -88,13 +91,15 @@ void run_session(platform::Script drawing) {
     platform::CanvasDevice canvas;
     // The page keeps the drawing whenever the program turns to wait for the
     // user: a played drawing is complete by then, and every change is seen.
+    // An empty drawing is kept as nothing, which opens as the start does.
     bool kept = false;
     std::uint64_t changes_kept = 0;
     canvas.before_waiting([&] {
       if (kept && cambios_almacen == changes_kept) return;
       kept = true;
       changes_kept = cambios_almacen;
-      platform::keep_in_page(texto_dibujo(dibujo_del_almacen()));
+      const Dibujo d = dibujo_del_almacen();
+      platform::keep_in_page(d == Dibujo{} ? "" : texto_dibujo(d));
     });
     platform::PlayerDevice player(drawing, canvas);
     platform::use_device(&player);

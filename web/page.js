@@ -38,7 +38,8 @@
 
   const keep = (text) => {
     try {
-      localStorage.setItem(storageKey, text);
+      if (text === '') localStorage.removeItem(storageKey);
+      else localStorage.setItem(storageKey, text);
     } catch (error) {
       say('El navegador no guarda el dibujo (' + error.message + '): usa Guardar.');
     }

@@ -155,6 +155,13 @@ for (const { scale, width, height, touch } of [
     await expectFrame(page, replayDump(save.toString()), 'after the reload');
     await session.click(...salir);
     await expectFrame(page, replayDump(save.toString()), 'after Salir, the program again');
+    await session.click(87, 425);  // Borrar
+    await expectFrame(page, replayDump(`${save}mouse 87 425 0\nmouse 87 425 1\nmouse 87 425 0\n`),
+                      'after Borrar');
+    await page.reload();
+    await expectFrame(page, replayDump(''), 'an empty drawing reloaded');
+    assert.equal(await stored(page), null, 'an empty drawing is kept as nothing');
+    assert.equal(await notice(page), '');
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -254,6 +261,7 @@ test('a file or a link that is no drawing leaves the drawing and says why', asyn
   const frame = outputs.dump.toString();
   for (const { name, content, says } of [
     { name: 'carta.txt', content: 'Querida Ana:\n', says: /carta\.txt.*línea 1/ },
+    { name: 'vacio.txt', content: '# nada\n\n', says: /vacio\.txt.*nada que dibujar/ },
     { name: 'grande.col', content: 'p edge 31 1\ne 1 31\n', says: /grande\.col.*línea 1.*30/ },
     { name: 'roto.txt', content: 'mouse 10 10 0\nmouse 700 10 0\n', says: /roto\.txt.*línea 2/ },
     { name: 'foto.png', content: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0, 0x1a, 0x0a]), says: /foto\.png/ },
