@@ -11,7 +11,10 @@
   const notice = document.getElementById('aviso');
   let program = null;
 
-  const say = (text) => { notice.textContent = text; };
+  const say = (text) => {
+    notice.textContent = text;
+    notice.title = text;  // the whole line, where the window cuts it short
+  };
 
   // The program is asleep in a wait whenever the page runs, and ccall would
   // take that for a wait of the call's own: its entry points are called as
@@ -127,6 +130,7 @@
       // Only a secure page may write the clipboard: the link is there to copy.
     }
     notice.replaceChildren(copied ? 'Enlace copiado: ' : 'Enlace: ', link);
+    notice.title = address;
   };
 
   const actions = {
