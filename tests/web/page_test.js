@@ -141,7 +141,7 @@ for (const { scale, width, height, touch } of [
   { scale: 1, width: 800, height: 600, touch: false },
   { scale: 2, width: 1400, height: 1100, touch: true },
 ]) {
-  test(`at scale ${scale} the canvas ends on the replay's frame, and a reload continues`, async () => {
+  test(`at scale ${scale} the canvas ends on the replay's frame; a resize rescales it, a reload continues`, async () => {
     const { page, context, problems } = await openPage({ width, height, touch });
     const session = new Session(page);
     const place = touch ? (x, y) => session.tap(x, y) : (x, y) => session.click(x, y);
@@ -153,6 +153,10 @@ for (const { scale, width, height, touch } of [
 
     await page.reload();
     await expectFrame(page, replayDump(save.toString()), 'after the reload');
+    const other = scale === 1 ? { width: 1400, height: 1100, scale: 2 } : { width: 800, height: 600, scale: 1 };
+    await page.setViewportSize({ width: other.width, height: other.height });
+    const resized = await expectFrame(page, replayDump(save.toString()), 'after a resize');
+    assert.equal(resized.scale, other.scale, 'the scale follows the window');
     await session.click(...salir);
     await expectFrame(page, replayDump(save.toString()), 'after Salir, the program again');
     await session.click(87, 425);  // Borrar
