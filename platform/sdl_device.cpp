@@ -513,4 +513,8 @@ void SdlDevice::pause(int milliseconds) {
   }
 }
 
+void SdlDevice::take_events() {
+  if (window_->window != nullptr) window_->take_pending();
+}
+
 }  // namespace platform
