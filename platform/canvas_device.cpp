@@ -185,6 +185,11 @@ void CanvasDevice::before_waiting(std::function<void()> before) {
   page.before_waiting = std::move(before);
 }
 
+// What it runs belongs to the device's owner.
+CanvasDevice::~CanvasDevice() {
+  page.before_waiting = nullptr;
+}
+
 std::string CanvasDevice::start_graphics() {
   if (!page.listening && listen_to_page() == 0) return "no canvas with id pantalla on the page";
   page.listening = true;

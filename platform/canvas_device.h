@@ -51,8 +51,9 @@ struct ProgramRestarted : std::exception {
 class CanvasDevice : public Device {
  public:
   // `before` runs whenever the device is about to wait for the page: the
-  // program has done all it can until new input comes.
+  // program has done all it can until new input comes. Until the device goes.
   void before_waiting(std::function<void()> before);
+  ~CanvasDevice() override;
 
   std::string start_graphics() override;
   MouseReading read_mouse() override;
