@@ -18,9 +18,7 @@
 #include <vector>
 
 #include "graph/region.h"
-
-// Node indices 0.. in placement order, each pair with a < b.
-using Pares = std::vector<std::pair<int, int>>;
+#include "layout/plano.h"
 
 struct Disposicion {
   std::vector<Punto> centros;                  // node i's centre
