@@ -32,7 +32,7 @@ constexpr int separacion_minima = 55;
 // At most max_nodos nodes.
 Disposicion dispon(int nodos, const Pares& pares);
 
-// How readable a layout is, on the lines as drawn from click to click.
+// How readable a layout is, on the lines from centre to centre.
 struct Medidas {
   int cruces = 0;               // pairs of lines without a common node that cross
   int atraviesan = 0;           // lines that pass through the circle of a node they do not join

@@ -435,6 +435,15 @@ std::optional<Giros> incrusta(int nodos, const Pares& pares) {
   return giros;
 }
 
+Pares parte_plana(int nodos, const Pares& pares) {
+  Pares guardados;
+  for (const auto& par : pares) {
+    guardados.push_back(par);
+    if (!incrusta(nodos, guardados)) guardados.pop_back();
+  }
+  return guardados;
+}
+
 std::vector<std::vector<int>> caras_de(const Giros& giros) {
   const int n = static_cast<int>(giros.size());
   std::vector<std::vector<bool>> recorrido(n);

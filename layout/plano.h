@@ -21,6 +21,11 @@ using Giros = std::vector<std::vector<int>>;
 
 std::optional<Giros> incrusta(int nodos, const Pares& pares);
 
+// A part of the pairs that can be drawn without crossings, to which no
+// other pair can be added: the pairs taken in turn, each kept when the kept
+// ones and it still can be.
+Pares parte_plana(int nodos, const Pares& pares);
+
 // The faces of the drawing that `giros` describes, each as its corners in order.
 std::vector<std::vector<int>> caras_de(const Giros& giros);
 

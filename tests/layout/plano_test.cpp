@@ -94,7 +94,7 @@ void espera_plano(const std::string& nombre, const Grafo& g) {
   ASSERT_FALSE(dibujos.empty()) << nombre;
   for (const Posiciones& d : dibujos) {
     EXPECT_EQ(fallo_de_dibujo(p, d), "") << nombre;
-    for (const auto [x, y] : d) EXPECT_TRUE(std::abs(x) <= 1 && std::abs(y) <= 1) << nombre;
+    for (const auto& [x, y] : d) EXPECT_TRUE(std::abs(x) <= 1 && std::abs(y) <= 1) << nombre;
   }
 }
 

@@ -263,7 +263,7 @@ inline Grafo plano_al_azar(int n, double densidad, std::mt19937& rng) {
     return std::hypot(p[e.first].first - p[e.second].first, p[e.first].second - p[e.second].second);
   };
   std::stable_sort(todos.begin(), todos.end(), [&](auto e, auto f) { return largo(e) < largo(f); });
-  for (const auto e : todos) {
+  for (const auto& e : todos) {
     bool cabe = std::none_of(puestos.begin(), puestos.end(), [&](auto f) { return cruzan(e, f); });
     for (int w = 0; w < n && cabe; w++)
       if (w != e.first && w != e.second && roza(e, w)) cabe = false;
@@ -273,6 +273,6 @@ inline Grafo plano_al_azar(int n, double densidad, std::mt19937& rng) {
   for (int i = 0; i < n; i++) nombre[i] = i;
   std::shuffle(nombre.begin(), nombre.end(), rng);
   Grafo g{n, {}};
-  for (const auto [a, b] : puestos) g.aristas.push_back({nombre[a], nombre[b]});
+  for (const auto& [a, b] : puestos) g.aristas.push_back({nombre[a], nombre[b]});
   return g;
 }
