@@ -575,27 +575,33 @@ double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
 }
 
 // Shakes the drawing out of where moving one node no longer helps: again
-// and again one or two nodes go to random free places and every node is
-// moved to its best place as above; the result is kept when it has fewer
-// lines through circles or crossings, or as many, and undone otherwise;
-// until the crossings are down to `cota`, which no drawing goes below.
-void sacude(Dibujo& d, int n, int cota, double presupuesto, std::uint64_t semilla) {
+// and again one or two nodes go to random free places (near by and without
+// a crossing more, for a drawing without crossings) and every node is moved
+// to its best place as above; the result is kept when it has fewer
+// crossings or lines through circles, or as many, and undone otherwise;
+// until the crossings are down to `cota`, which no drawing goes below, and
+// no line passes through a circle.
+void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uint64_t semilla) {
   Azar azar(semilla);
   std::vector<P> mejor = d.posiciones();
   Dibujo::Parte mejor_parte = d.total();
   while (presupuesto > 0 && (mejor_parte.atraviesan > 0 || mejor_parte.cruces > cota)) {
     for (int k = 1 + azar.entre(2); k > 0; k--) {
       const int v = azar.entre(n);
+      const P desde = d.en(v);
+      const int cruces = plano ? d.parte(v, desde).cruces : 0;
       for (int intento = 0; intento < 20; intento++) {
-        const P p{x_min + ancho * azar.uniforme(), y_min + alto * azar.uniforme()};
-        if (d.libre(v, p)) {
+        const P p = plano ? P{desde.x + 160 * (azar.uniforme() - 0.5),
+                              desde.y + 160 * (azar.uniforme() - 0.5)}
+                          : P{x_min + ancho * azar.uniforme(), y_min + alto * azar.uniforme()};
+        if (d.libre(v, p) && (!plano || d.parte(v, p).cruces <= cruces)) {
           d.mueve(v, p);
           break;
         }
       }
     }
     const double tramo = std::min(presupuesto, 2e6);
-    presupuesto -= tramo - recoloca(d, n, tramo, false, false);
+    presupuesto -= tramo - recoloca(d, n, tramo, plano, plano);
     const Dibujo::Parte ahora = d.total();
     if (std::tie(ahora.cruces, ahora.atraviesan) <=
         std::tie(mejor_parte.cruces, mejor_parte.atraviesan))
@@ -692,14 +698,17 @@ Disposicion dispon(int nodos, const Pares& pares) {
   }
   if (!plano && !mejor_pos.empty()) {
     Dibujo d(g, mejor_pos, unidad);
-    sacude(d, nodos, cota_de_cruces(g), nodos <= 20 ? 3e7 : 1e7, 0x5acd);
+    sacude(d, nodos, cota_de_cruces(g), false, nodos <= 20 ? 3e7 : 1e7, 0x5acd);
     considera(d);
   }
   if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {
     // Where lines still pass through circles, trading crossings for them,
     // unless there are none.
     Dibujo d(g, mejor_pos, unidad);
-    recoloca(d, nodos, 5e6, plano, true);
+    if (plano)
+      sacude(d, nodos, 0, true, 1e7, 0x5ace);
+    else
+      recoloca(d, nodos, 5e6, false, true);
     considera(d);
   }
   return mejor;
