@@ -192,14 +192,24 @@ class Dibujo {
     double coste = 0;
     int cruces = 0;
     int atraviesan = 0;
-    // Fewer crossings, then fewer lines through circles, or the other way
-    // round; then a lower cost.
-    bool mejor_que(const Parte& o, bool atraviesan_primero) const {
-      const auto clave = [&](const Parte& q) {
-        return atraviesan_primero ? std::tie(q.atraviesan, q.cruces)
-                                  : std::tie(q.cruces, q.atraviesan);
-      };
-      return clave(*this) < clave(o) || (clave(*this) == clave(o) && coste < o.coste - 1e-9);
+    // Fewer crossings, then fewer lines through circles; or the other way
+    // round; or a line through a circle weighed as three crossings. Then a
+    // lower cost.
+    enum class Orden { cruces_primero, atraviesan_primero, a_la_par };
+    std::pair<int, int> clave(Orden orden) const {
+      switch (orden) {
+        case Orden::cruces_primero:
+          return {cruces, atraviesan};
+        case Orden::atraviesan_primero:
+          return {atraviesan, cruces};
+        case Orden::a_la_par:
+          break;
+      }
+      return {cruces + 3 * atraviesan, atraviesan};
+    }
+    bool mejor_que(const Parte& o, Orden orden) const {
+      return clave(orden) < o.clave(orden) ||
+             (clave(orden) == o.clave(orden) && coste < o.coste - 1e-9);
     }
   };
   Parte parte(int v, P p) const {
@@ -545,7 +555,7 @@ bool aparta(Dibujo& d, int n, int vueltas, bool sin_cruces_nuevos) {
 // a line and a line or a node, as parte counts them) goes. A drawing
 // without crossings stays so.
 double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
-                bool atraviesan_primero) {
+                Dibujo::Parte::Orden orden) {
   for (bool movido = true; movido && presupuesto > 0;) {
     movido = false;
     for (int v = 0; v < n && presupuesto > 0; v++) {
@@ -560,7 +570,7 @@ double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
         presupuesto -= trabajo;
         const Dibujo::Parte q = d.parte(v, p);
         if (sin_cruces_nuevos && q.cruces > ahora) return;
-        if (q.mejor_que(mejor_parte, atraviesan_primero)) mejor = p, mejor_parte = q;
+        if (q.mejor_que(mejor_parte, orden)) mejor = p, mejor_parte = q;
       };
       for (double x = x_min + paso / 2; x < x_max; x += paso)
         for (double y = y_min + paso / 2; y < y_max; y += paso) prueba({x, y});
@@ -577,8 +587,8 @@ double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
 // Shakes the drawing out of where moving one node no longer helps: again
 // and again one or two nodes go to random free places (near by and without
 // a crossing more, for a drawing without crossings) and every node is moved
-// to its best place as above; the result is kept when it has fewer
-// crossings or lines through circles, or as many, and undone otherwise;
+// to its best place as above; the result is kept when it reads no worse (a
+// line through a circle as bad as three crossings), and undone otherwise;
 // until the crossings are down to `cota`, which no drawing goes below, and
 // no line passes through a circle.
 void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uint64_t semilla) {
@@ -601,10 +611,12 @@ void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uin
       }
     }
     const double tramo = std::min(presupuesto, 2e6);
-    presupuesto -= tramo - recoloca(d, n, tramo, plano, plano);
+    presupuesto -= tramo - recoloca(d, n, tramo, plano,
+                                    plano ? Dibujo::Parte::Orden::atraviesan_primero
+                                          : Dibujo::Parte::Orden::cruces_primero);
     const Dibujo::Parte ahora = d.total();
-    if (std::tie(ahora.cruces, ahora.atraviesan) <=
-        std::tie(mejor_parte.cruces, mejor_parte.atraviesan))
+    const auto orden = Dibujo::Parte::Orden::a_la_par;
+    if (ahora.clave(orden) <= mejor_parte.clave(orden))
       mejor = d.posiciones(), mejor_parte = ahora;
     else
       d.pon(mejor);
@@ -674,15 +686,18 @@ Disposicion dispon(int nodos, const Pares& pares) {
   Disposicion mejor = termina(llena(en_rejilla(nodos)), pares);
   std::tuple<int, int, double> mejor_nota{std::numeric_limits<int>::max(), 0, 0};
   std::vector<P> mejor_pos;
-  // Lines through circles and crossings are what a reader sees first; a
-  // graph that can be drawn without crossings is.
+  // Crossings and lines through circles are what a reader sees first: a
+  // graph that can be drawn without crossings is, with as few lines through
+  // circles as can be; any other with the fewest of both, a line through a
+  // circle as bad as three crossings.
   const bool plano =
       std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
   const auto considera = [&](const Dibujo& d) {
     Disposicion hecha = termina(llena(d.posiciones()), pares);
     const Medidas medidas = mide(hecha, pares);
     const std::tuple nota = plano ? std::tuple{medidas.cruces, medidas.atraviesan, d.total().coste}
-                                  : std::tuple{medidas.atraviesan, medidas.cruces, d.total().coste};
+                                  : std::tuple{medidas.cruces + 3 * medidas.atraviesan,
+                                               medidas.atraviesan, d.total().coste};
     if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha), mejor_pos = d.posiciones();
   };
   for (std::size_t i = 0; i < inicios.size(); i++) {
@@ -693,7 +708,8 @@ Disposicion dispon(int nodos, const Pares& pares) {
         !separa_nodos(d, nodos))
       continue;
     templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
-    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano, false);
+    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano,
+             Dibujo::Parte::Orden::cruces_primero);
     considera(d);
   }
   if (!plano && !mejor_pos.empty()) {
@@ -703,12 +719,12 @@ Disposicion dispon(int nodos, const Pares& pares) {
   }
   if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {
     // Where lines still pass through circles, trading crossings for them,
-    // unless there are none.
+    // none where there are none.
     Dibujo d(g, mejor_pos, unidad);
     if (plano)
       sacude(d, nodos, 0, true, 1e7, 0x5ace);
     else
-      recoloca(d, nodos, 5e6, false, true);
+      recoloca(d, nodos, 5e6, false, Dibujo::Parte::Orden::a_la_par);
     considera(d);
   }
   return mejor;

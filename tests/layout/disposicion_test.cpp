@@ -117,18 +117,17 @@ TEST(Disposicion, RandomGraphsDrawnWithoutACrossingAreDrawnWithoutOne) {
   }
 }
 
-// Up to three crossings, straight lines always reach a graph's crossing
-// number; past that the layout is held to what its search reaches.
-TEST(Disposicion, NamedGraphsComeOutAtTheirCrossingNumbersOrNearThem) {
-  const std::map<std::string, int> a_lo_sumo = {{"Mobius-Kantor", 4}, {"K4,4", 4}, {"Pappus", 5},
-                                                {"Desargues", 8},     {"Q4", 8},   {"K7", 15},
-                                                {"Tutte-Coxeter", 40}};
+// Each at its crossing number, which straight lines reach for all of them
+// (up to three crossings they always can); but the Tutte-Coxeter graph,
+// held to what the search reaches.
+TEST(Disposicion, NamedGraphsComeOutAtTheirCrossingNumbers) {
+  const std::map<std::string, int> a_lo_sumo = {{"Tutte-Coxeter", 21}};
   for (const Figura& f : con_cruces()) {
     const Lectura l = dibuja_y_lee(f.nombre, f.grafo);
     std::cout << f.nombre << ": " << l.cruces << " crossings, the crossing number " << f.cruces
               << "\n";
     EXPECT_GE(l.cruces, f.cruces) << f.nombre << ": fewer than can be, so they are miscounted";
-    EXPECT_LE(l.cruces, f.cruces <= 3 ? f.cruces : a_lo_sumo.at(f.nombre)) << f.nombre;
+    EXPECT_LE(l.cruces, a_lo_sumo.count(f.nombre) ? a_lo_sumo.at(f.nombre) : f.cruces) << f.nombre;
     EXPECT_EQ(l.atraviesan, 0) << f.nombre;
   }
 }
