@@ -712,7 +712,7 @@ Disposicion dispon(int nodos, const Pares& pares) {
              Dibujo::Parte::Orden::cruces_primero);
     considera(d);
   }
-  if (!plano && !mejor_pos.empty()) {
+  if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
     Dibujo d(g, mejor_pos, unidad);
     sacude(d, nodos, cota_de_cruces(g), false, nodos <= 20 ? 3e7 : 1e7, 0x5acd);
     considera(d);
