@@ -358,10 +358,10 @@ std::vector<P> encaja(std::vector<P> pos, double estira, double& escala) {
 }
 
 // Moves each node that stands too near an earlier one to a free place near
-// by (on a 4-pixel lattice), of those within 40 pixels of the nearest free
-// one the one whose lines cross fewest others and pass through fewest
-// circles; false when some node finds none.
-bool separa_nodos(Dibujo& d, int n) {
+// by (on a 4-pixel lattice), of those within `mas_lejos` pixels of the
+// nearest free one the one whose lines pass through fewest circles and cross
+// fewest others; false when some node finds none.
+bool separa_nodos(Dibujo& d, int n, int mas_lejos) {
   std::vector<int> puestos;
   for (int v = 0; v < n; v++) {
     const auto libre = [&](P p) {
@@ -393,7 +393,7 @@ bool separa_nodos(Dibujo& d, int n) {
           if (!mejor_clave || k < *mejor_clave) mejor_clave = k, mejor = p;
         }
       if (!mejor_clave) continue;
-      if (hasta == static_cast<int>(ancho)) hasta = std::min(hasta, r + (pesa ? 120 : 0));
+      if (hasta == static_cast<int>(ancho)) hasta = std::min(hasta, r + (pesa ? mas_lejos : 0));
       if (std::tuple{std::get<0>(*mejor_clave), std::get<1>(*mejor_clave)} <= antes) break;
     }
     if (!mejor_clave) return false;
@@ -659,7 +659,7 @@ std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
     // few to begin with.
     Pares orden = g.pares;
     Azar azar(7);
-    for (int k = 0; k < 6; k++) {
+    for (int k = 0; k < (g.n <= 20 || g.pares.size() <= 2u * g.n ? 6 : 4); k++) {
       sin_cruzar(parte_plana(g.n, orden), 1, false);
       for (int i = static_cast<int>(orden.size()) - 1; i > 0; i--)
         std::swap(orden[i], orden[azar.entre(i + 1)]);
@@ -705,7 +705,7 @@ Disposicion dispon(int nodos, const Pares& pares) {
     templa(d, nodos, pasos, {inicios[i].t_inicio, 0.005, ancho / 4, 3, false, inicios[i].plano},
            0x5eed + i);
     if (!aparta(d, nodos, inicios[i].plano ? 300 : 100, inicios[i].plano) &&
-        !separa_nodos(d, nodos))
+        !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))
       continue;
     templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
     recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano,
@@ -714,7 +714,9 @@ Disposicion dispon(int nodos, const Pares& pares) {
   }
   if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
     Dibujo d(g, mejor_pos, unidad);
-    sacude(d, nodos, cota_de_cruces(g), false, nodos <= 20 ? 3e7 : 1e7, 0x5acd);
+    // The smaller and sparser the graph, the more shaking the second allows.
+    const double presupuesto = nodos <= 20 ? 3e7 : m <= 2 * nodos ? 1.5e7 : 5e6;
+    sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
     considera(d);
   }
   if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -94,6 +95,7 @@ class Incrustador {
     marca(ciclo);
     marca({ciclo.back(), ciclo.front()});
     caras_ = {ciclo, Cara(ciclo.rbegin(), ciclo.rend())};
+    esquinas_ = {mascara(ciclo), mascara(ciclo)};
     while (dibujados_ < pares_) {
       const std::vector<Fragmento> fragmentos = fragmentos_();
       int elegido = -1, cara = -1;
@@ -157,13 +159,17 @@ class Incrustador {
     return hallados;
   }
 
+  static std::uint64_t mascara(const std::vector<int>& nodos) {
+    std::uint64_t m = 0;
+    for (const int v : nodos) m |= std::uint64_t{1} << v;
+    return m;
+  }
+
   std::vector<int> caras_que_admiten(const Fragmento& f) const {
+    const std::uint64_t ancla = mascara(f.ancla);
     std::vector<int> admiten;
     for (int c = 0; c < static_cast<int>(caras_.size()); c++)
-      if (std::all_of(f.ancla.begin(), f.ancla.end(), [&](int v) {
-            return std::find(caras_[c].begin(), caras_[c].end(), v) != caras_[c].end();
-          }))
-        admiten.push_back(c);
+      if ((ancla & ~esquinas_[c]) == 0) admiten.push_back(c);
     return admiten;
   }
 
@@ -207,6 +213,8 @@ class Incrustador {
     otra.insert(otra.end(), camino.begin(), camino.end() - 1);
     caras_[c] = una;
     caras_.push_back(otra);
+    esquinas_[c] = mascara(una);
+    esquinas_.push_back(mascara(otra));
     marca(camino);
   }
 
@@ -217,6 +225,7 @@ class Incrustador {
   std::vector<std::vector<bool>> dibujado_;  // pairs drawn so far
   std::size_t dibujados_ = 0;
   std::vector<Cara> caras_;
+  std::vector<std::uint64_t> esquinas_;  // per face, its corners as bits
 };
 
 // Going round v: after u comes the corner that follows u, v in a face.
@@ -418,6 +427,7 @@ std::vector<std::pair<double, double>> tutte(int n, const Giros& giros,
 }  // namespace
 
 std::optional<Giros> incrusta(int nodos, const Pares& pares) {
+  assert(nodos <= 64);  // a face's corners are bits of one word
   if (nodos >= 3 && static_cast<int>(pares.size()) > 3 * nodos - 6) return std::nullopt;
   Giros giros(nodos);
   for (const Pares& bloque : bloques(vecinos_de(nodos, pares))) {
