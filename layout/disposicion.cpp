@@ -629,10 +629,12 @@ struct Inicio {
   bool plano;       // whether it is drawn without crossings, to be kept so
 };
 
-// Where the search starts from: for a graph that can be drawn without
-// crossings, such drawings (plano.h) spread over the area, which then take
-// no move that adds a crossing; the stress layout from a circle and from
-// scattered places. `unidad` is the scale of the first stress layout.
+// Where the search starts from: the stress layout from a circle and from
+// scattered places; for a graph that can be drawn without crossings, such
+// drawings (plano.h) spread over the area, which then take no move that
+// adds a crossing; for any other not too dense, such drawings of parts of
+// it, found taking its pairs in shuffled orders. `unidad` is the scale of
+// the first stress layout.
 std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   std::vector<Inicio> inicios;
   inicios.push_back({encaja(mayoriza(g, en_circulo(g.n)), g.estira, unidad), 0.6, false});
@@ -658,11 +660,11 @@ std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
     // from drawings of that part, the other pairs added, the crossings are
     // few to begin with.
     Pares orden = g.pares;
-    Azar azar(7);
+    Azar baraja(7);
     for (int k = 0; k < (g.n <= 20 || g.pares.size() <= 2u * g.n ? 6 : 4); k++) {
       sin_cruzar(parte_plana(g.n, orden), 1, false);
       for (int i = static_cast<int>(orden.size()) - 1; i > 0; i--)
-        std::swap(orden[i], orden[azar.entre(i + 1)]);
+        std::swap(orden[i], orden[baraja.entre(i + 1)]);
     }
   }
   return inicios;
