@@ -14,14 +14,23 @@
 // The text a drawing file holds for d.
 std::string texto_dibujo(const Dibujo& d);
 
-// Whether a file can be made at `ruta` (a file created and removed in its
-// folder), and when it exists whether it may be replaced. Returns "" or why
-// not, as one line naming the path.
+// Each check returns "" or why not, as one line naming the path. Both look
+// where the saver writes: at the end of ruta's links, each followed as the
+// kernel's protected-symlinks rule would (platform/atomic_file.h).
+//
+// Whether `ruta` may hold a drawing: a regular file, or nothing yet; a pipe
+// (which would freeze the window at the first save) or a device such as
+// /dev/null may not. A folder is left to the reader, which names it.
+std::string problema_de_tipo(const std::string& ruta);
+// Whether a file can be made there (a file created and removed in its
+// folder), and when it exists whether it may be replaced.
 std::string problema_de_escritura(const std::string& ruta);
 
 class GuardaDibujo {
  public:
-  explicit GuardaDibujo(std::string ruta) : ruta_(std::move(ruta)) {}
+  // The links of `ruta` are followed here, once: a link changed later does
+  // not move where the drawing goes.
+  explicit GuardaDibujo(std::string ruta);
 
   // d is taken to be what the file holds: changes from here on are saved.
   void empieza(const Dibujo& d);
@@ -34,7 +43,8 @@ class GuardaDibujo {
   std::string termina(const Dibujo& d);
 
  private:
-  std::string ruta_;
+  std::string ruta_;     // as the user named it, for the messages
+  std::string destino_;  // where it is written
   bool empezado_ = false;
   std::string guardado_;  // the text the file holds, or would if the last write had worked
   bool al_dia_ = true;    // the file holds guardado_

@@ -10,6 +10,7 @@
 #include "graph/deshacer.h"
 #include "graph/dibujo.h"
 #include "graph/vertices.h"
+#include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/senala.h"
 #include "shell_base/interfaz.h"
@@ -105,6 +106,12 @@ void Proceso() {
       salida = 1;
     }
   }
+}
+
+void vuelve_al_inicio() {
+  elimina();
+  platform::reset_screen();
+  platform::reset_mouse_driver();
 }
 
 void coloreador_main() {

@@ -5,17 +5,18 @@
 // played first and saved after every change; with --record, the session is
 // written down as a replay script. A problem with either file found before
 // the window opens is one line on standard error and status 2, with the files
-// left as they were; one met on the way out is status 1.
+// left as they were (the recording is made then, empty); one met on the way
+// out is status 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "graph/almacen.h"
 #include "graph/archivo_dibujo.h"
 #include "graph/dibujo.h"
+#include "platform/atomic_file.h"
 #include "platform/mouse.h"
 #include "platform/observed_device.h"
 #include "platform/player_device.h"
@@ -23,45 +24,32 @@
 #include "platform/screen.h"
 #include "platform/script_file.h"
 #include "platform/sdl_device.h"
+#include "platform/usage.h"
 #include "shell/proceso.h"
 
 namespace {
 
-constexpr const char* usage_text =
+constexpr platform::Tool tool{
+    "coloreador",
     "usage: coloreador [FILE] [--record RECORDING]\n"
-    "       coloreador --help | --version\n"
+    "       coloreador --help | --version\n",
     "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
     "where four do not suffice, the part that needs five is drawn in red.\n"
     "  FILE                 open the drawing kept in FILE, or start one there; it is\n"
-    "                       saved after every change\n"
-    "  --record RECORDING   write the whole session to RECORDING, a new file, as a\n"
-    "                       script coloreador-replay plays\n"
+    "                       saved after every change. A regular file (or none yet),\n"
+    "                       a script of at most 64 MiB\n"
+    "  --record RECORDING   write the whole session to RECORDING, a new file made\n"
+    "                       at the start, as a script coloreador-replay plays;\n"
+    "                       whole lines only when the disk fills up\n"
     "  --help               print this and exit\n"
     "  --version            print the version and exit\n"
     "Keys: Backspace or Ctrl+Z takes back the newest node or edge; in the clause\n"
-    "view any key goes back to the drawing.\n";
+    "view any key goes back to the drawing.\n"};
 
 struct Options {
   std::string drawing;  // FILE, or empty
   std::string record;   // RECORDING, or empty
 };
-
-enum class Request { run, help, version, bad };
-
-Request parse_options(int argc, char** argv, Options& options) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") return Request::help;
-  if (argc == 2 && std::string_view(argv[1]) == "--version") return Request::version;
-  for (int i = 1; i < argc; i++) {
-    const std::string arg = argv[i];
-    if (arg == "--record" && i + 1 < argc && options.record.empty())
-      options.record = argv[++i];
-    else if (!arg.empty() && arg[0] != '-' && options.drawing.empty())
-      options.drawing = arg;
-    else
-      return Request::bad;
-  }
-  return Request::run;
-}
 
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code error;
@@ -73,6 +61,7 @@ bool same_file(const std::string& a, const std::string& b) {
 std::string check_files(const Options& options, platform::Script& drawing) {
   std::error_code error;
   if (!options.drawing.empty()) {
+    if (std::string problem = problema_de_tipo(options.drawing); !problem.empty()) return problem;
     if (std::filesystem::exists(options.drawing, error) || error) {
       if (std::string problem = platform::read_script_file(options.drawing, drawing);
           !problem.empty())
@@ -91,13 +80,6 @@ std::string check_files(const Options& options, platform::Script& drawing) {
       return problem;
   }
   return "";
-}
-
-// Back to the state the program starts in, the window aside.
-void start_afresh() {
-  elimina();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
 }
 
 // Plays `drawing`, then hands over to the window. A Salir pressed in the
@@ -146,7 +128,7 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
     if (player.handed_over()) return 0;
     drawing = platform::before_reading(drawing, player.readings_played() - 1);
     if (recorder != nullptr) recorder->discard_held();
-    start_afresh();
+    vuelve_al_inicio();
   }
 }
 
@@ -154,28 +136,29 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
 
 int main(int argc, char** argv) {
   Options options;
-  switch (parse_options(argc, argv, options)) {
-    case Request::help:
-      std::fputs(usage_text, stdout);
-      return 0;
-    case Request::version:
-      std::puts("coloreador " COLOREADOR_VERSION);
-      return 0;
-    case Request::bad:
-      std::fputs(usage_text, stderr);
-      return 2;
-    case Request::run:
-      break;
-  }
+  const std::string usage_problem = platform::read_command_line(
+      argc, argv, {{"--record", &options.record}}, {"FILE", &options.drawing, false, false});
+  if (const int status = platform::answer_command_line(argc, argv, usage_problem, tool);
+      status >= 0)
+    return status;
   platform::Script drawing;
   if (const std::string problem = check_files(options, drawing); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
   std::optional<platform::Recorder> recorder;
-  if (!options.record.empty()) recorder.emplace(options.record);
+  if (!options.record.empty()) {
+    recorder.emplace(options.record);
+    if (!recorder->open_problem().empty()) {
+      std::fprintf(stderr, "%s: %s\n", options.record.c_str(), recorder->open_problem().c_str());
+      return 2;
+    }
+  }
   std::optional<GuardaDibujo> saver;
-  if (!options.drawing.empty()) saver.emplace(options.drawing);
+  if (!options.drawing.empty()) {
+    platform::remove_stale_temporaries(options.drawing);
+    saver.emplace(options.drawing);
+  }
   const int ending_signal =
       run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
 

@@ -49,9 +49,7 @@ Guion& Guion::sigue(const Guion& otro) {
 }
 
 void reinicia() {
-  elimina();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
+  vuelve_al_inicio();
 }
 
 namespace {
