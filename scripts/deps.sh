@@ -11,7 +11,7 @@ package_packages=(dpkg-dev)
 test_packages=(libgtest-dev xvfb xdotool x11-apps x11-utils openbox picosat python3
   "${package_packages[@]}" desktop-file-utils appstream groff-base lintian)
 fuzz_packages=(clang libclang-rt-14-dev libfuzzer-14-dev)
-bench_packages=(libbenchmark-dev libcadical-dev)
+bench_packages=(libbenchmark-dev libcadical-dev python3-networkx python3-numpy python3-scipy)
 web_packages=(emscripten chromium python3)
 
 packages=("${run_packages[@]}")
