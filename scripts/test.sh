@@ -3,7 +3,8 @@
 # quick, in this order, and with a stage's name that stage alone:
 #   quick  the test build (build-test/), every test but the slow ones
 #   unit   the test build with assertions on, every test, the real window
-#          under Xvfb included
+#          under Xvfb and the web page in headless Chromium included (the
+#          page built with emscripten into build-test/web/)
 #   asan   everything again under AddressSanitizer and
 #          UndefinedBehaviorSanitizer (build-asan/), with a longer random-use
 #          soak
@@ -30,6 +31,7 @@ stage_quick() {
 stage_unit() {
   echo "== build and test"
   build_tests
+  scripts/deps.sh web build-test/web-node
   ctest --preset test -j"$jobs"
 }
 

@@ -69,6 +69,26 @@ TEST_F(DrawInstances, ColoreaPaintsThoseFourColoursSufficeForAndRefusesTheOthers
   }
 }
 
+// Graphs from outside docs/, as plain pairs: the named graphs with a
+// crossing number and a few that can be drawn without one, drawn by the tool
+// and replayed, give back exactly their pairs.
+TEST_F(DrawInstances, NamedAndPlanarGraphsDrawnAndReplayedGiveBackTheirPairs) {
+  std::vector<Figura> figuras = con_cruces();
+  for (const Figura& f : planos())
+    if (f.grafo.nodos == 30) figuras.push_back(f);
+  for (const Figura& f : figuras) {
+    std::string texto;
+    for (const auto& [a, b] : pares_de(f.grafo))
+      texto += std::to_string(a + 1) + " " + std::to_string(b + 1) + "\n";
+    const fs::path grafo = escribe(texto), guion = dir_ / "dibujo.txt", col = dir_ / "dibujo.col";
+    ASSERT_EQ(dibuja(grafo.string() + " -o " + guion.string()).estado, 0) << f.nombre;
+    const Salida s = corre(guion.string() + " --col " + col.string());
+    ASSERT_EQ(s.estado, 0) << f.nombre << ": " << s.error;
+    const GrafoLeido g = lee_grafo(lee(col));
+    EXPECT_EQ(g.pares, pares_de(f.grafo)) << f.nombre;
+  }
+}
+
 TEST_F(Draw, TheSameGraphGivesTheSameScriptFromAFileOrStandardInput) {
   const std::string grafo = (fs::path(GRAPHS_DIR) / "petersen.col").string();
   ASSERT_EQ(dibuja(grafo + " -o " + (dir_ / "a.txt").string()).estado, 0);
