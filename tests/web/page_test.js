@@ -185,7 +185,7 @@ async function smallDrawing() {
   }
   const outputs = replay(session.script, ['dump', 'save', 'cnf', 'png']);
   await expectFrame(opened.page, outputs.dump.toString(), 'the small drawing');
-  return { ...opened, outputs };
+  return { ...opened, outputs, session };
 }
 
 async function download(page, button) {
@@ -207,6 +207,22 @@ async function samePicture(page, a, b) {
     return (await pixels(one)) === (await pixels(two));
   }, [a.toString('base64'), b.toString('base64')]);
 }
+
+test('the step view by the arrows, Home, End and Esc shows what the replay shows', async () => {
+  const { page, context, problems, outputs, session } = await smallDrawing();
+  await session.key('p', 'p');
+  for (let k = 0; k < 3; k++) await session.key('ArrowRight', '');
+  await expectFrame(page, replayDump(session.script), 'three steps on');
+  await session.key('ArrowLeft', '\\x02');
+  await session.key('End', 'f');
+  await expectFrame(page, replayDump(session.script), 'the last step');
+  await session.key('Home', 'i');
+  await expectFrame(page, replayDump(session.script), 'the start');
+  await session.key('Escape', '\\x1b');
+  await expectFrame(page, outputs.dump.toString(), 'Esc: the drawing as before');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
 
 test('Guardar, FNC and Imagen download what --save, --cnf and --png write', async () => {
   const { page, context, outputs } = await smallDrawing();
