@@ -62,6 +62,7 @@ class Grabador {
     p.variable = 0;
     p.clausula = p.mantiene = 0;
     p.nodos = p.desde = p.cuantos = 0;
+    p.satisfechas = p.acortadas = 0;
     p.decisiones += clase == Clase::decide;
     p.propagaciones += clase == Clase::propaga;
     p.conflictos += clase == Clase::conflicto;
@@ -117,7 +118,19 @@ class DescensoTrazado : Grabador {
         cumple[y] = std::any_of(c[y].begin(), c[y].end(), [&](int l) { return cierto(l); });
       return cumple[y] != 0;
     };
-    std::vector<std::int16_t> decididas;
+    std::vector<std::vector<int>> con(8 * t.n + 2);  // per literal: the clauses holding it
+    for (int y = 0; y < NC; y++)
+      for (int l : c[y]) con[2 * std::abs(l) + (l < 0)].push_back(y);
+    // The substitution of a value: the open clauses it satisfies, and those
+    // it takes a literal from.
+    auto sustituye = [&](int l, Clase clase, int clausula) {
+      int satisfechas = 0, acortadas = 0;
+      for (int y : con[2 * std::abs(l) + (l < 0)]) satisfechas += !mira(y);
+      for (int y : con[2 * std::abs(l) + (l > 0)]) acortadas += !mira(y);
+      pon(std::abs(l), l > 0, clase, clausula);
+      t.pasos.back().satisfechas = static_cast<std::int16_t>(satisfechas);
+      t.pasos.back().acortadas = static_cast<std::int16_t>(acortadas);
+    };
     bool exito = true;
     for (;;) {
       for (int y = 0; y < NC; y++) {
@@ -125,7 +138,7 @@ class DescensoTrazado : Grabador {
         int libres = 0, ultimo = 0;
         for (int l : c[y])
           if (sin_valor(l)) libres++, ultimo = l;
-        if (libres == 1) pon(std::abs(ultimo), ultimo > 0, Clase::propaga, y + 1);
+        if (libres == 1) sustituye(ultimo, Clase::propaga, y + 1);
       }
       int activa = -1, vacia = -1;
       for (int y = 0; y < NC && vacia < 0; y++) {
@@ -141,7 +154,7 @@ class DescensoTrazado : Grabador {
       }
       const int l =
           *std::find_if(c[activa].begin(), c[activa].end(), [&](int l) { return sin_valor(l); });
-      pon(std::abs(l), true, Clase::decide, 0);
+      sustituye(std::abs(l), Clase::decide, 0);
     }
     for (int v = 0; v < 4 * t.n; v++) vector[v] = valor[v] == 0 ? 0 : 1;
     if (!exito && t.n > 0) vector[0] = -1;
@@ -522,6 +535,7 @@ void termina(Traza& t, Nivel nivel, bool coloreable, const std::int16_t* colores
   p.nodos = 0;
   p.desde = static_cast<std::uint32_t>(t.datos.size());
   p.cuantos = 0;
+  p.satisfechas = p.acortadas = 0;
   if (coloreable) {
     p.clase = Clase::coloreo;
     p.cuantos = static_cast<std::uint32_t>(t.n);
@@ -619,6 +633,8 @@ std::string traza_json(const Traza& t) {
     if (p.color != 0) o << ",\"colour\":" << int{p.color};
     if (p.clausula != 0) o << ",\"clause\":" << p.clausula;
     if (p.apartado) o << ",\"aside\":true";
+    if (p.nivel == Nivel::descenso && (p.clase == Clase::propaga || p.clase == Clase::decide))
+      o << ",\"satisfied\":" << p.satisfechas << ",\"shortened\":" << p.acortadas;
     const std::int16_t* datos = t.datos.data() + p.desde;
     switch (p.clase) {
       case Clase::retrocede:

@@ -58,6 +58,9 @@ struct PasoTraza {
   std::int32_t mantiene = 0;             // retrocede: decisions kept
   std::uint32_t nodos = 0;               // retrocede: nodes no longer set aside; culpa: the part
   std::uint32_t desde = 0, cuantos = 0;  // its list in Traza::datos
+  // The first descent's propagate and decide: the open clauses the value
+  // satisfies, and those it takes a literal from.
+  std::int16_t satisfechas = 0, acortadas = 0;
   // The steps of each kind up to this one: decisions, propagations, conflicts, backtracks.
   std::int32_t decisiones = 0, propagaciones = 0, conflictos = 0, retrocesos = 0;
 };

@@ -91,8 +91,18 @@ std::string que_es(const PasoTraza& p) {
   return "";
 }
 
+// What a value of the first descent does to the open clauses.
+std::string sustitucion(const PasoTraza& p) {
+  return ": " + std::to_string(p.satisfechas) + " satisfechas, " + std::to_string(p.acortadas) +
+         " acortadas";
+}
+
 std::string por_que(const Traza& t, int paso) {
   const PasoTraza& p = t.pasos[paso - 1];
+  if (p.nivel == Nivel::descenso && p.clase == Clase::decide)
+    return "literal libre de la primera clausula abierta" + sustitucion(p);
+  if (p.nivel == Nivel::descenso && p.clase == Clase::propaga)
+    return dice(t, p.clausula) + sustitucion(p);
   switch (p.clase) {
     case Clase::decide:
       if (p.apartado) return "su color libre mas bajo";

@@ -190,6 +190,8 @@ TEST(Traza, TheCheckerRefusesBrokenTraces) {
       {"\"search\",\"kind\":\"decide\"", "\"colour\":", "\"colour\":9"},
       {"\"descent\",\"kind\":\"decide\"", "\"variable\":", "\"variable\":1"},
       {"\"stuck\"", "\"clause\":", "\"clause\":1"},
+      {"\"descent\",\"kind\":\"decide\"", "\"satisfied\":", "\"satisfied\":9"},
+      {"\"descent\",\"kind\":\"propagate\"", "\"shortened\":", "\"shortened\":9"},
       {"\"colouring\"", "\"colours\":[", "\"colours\":[1,"},
       {"\"propagate\"", "\"propagations\":", "\"propagations\":1"}};
   const std::vector<Cambio> rechazado = {{"\"backtrack\"", "\"undone\":[", "\"undone\":[1,"},

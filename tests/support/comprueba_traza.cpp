@@ -439,6 +439,16 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
   exige(o.n("decisions") == cuentas[0] && o.n("propagations") == cuentas[1] &&
             o.n("conflicts") == cuentas[2] && o.n("backtracks") == cuentas[3],
         "counts wrong");
+  if (nivel == "descent" && (tipo == "propagate" || tipo == "decide")) {
+    const long v = o.n("variable"), l = o.n("value") ? v : -v;
+    long satisfechas = 0, acortadas = 0;
+    for (std::size_t y = 0; y < originales; y++) {
+      if (cumple(cl[y])) continue;
+      for (int q : cl[y]) satisfechas += q == l, acortadas += q == -l;
+    }
+    exige(o.n("satisfied") == satisfechas && o.n("shortened") == acortadas,
+          "the substitution's counts are wrong");
+  }
   if (tipo == "propagate") {
     const Clausula& c = clausula(o.n("clause"));
     const long v = o.n("variable");
