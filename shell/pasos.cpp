@@ -1,7 +1,6 @@
 #include "shell/pasos.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <memory>
 #include <string>
