@@ -31,6 +31,7 @@ void completa_arista(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int1
   hidemousepointer();
   line(x1, y1, x, y);
   showmousepointer();
+  anota(Cambio::arista);
   push1(x1, y1, x, y);
 }
 
@@ -43,9 +44,13 @@ std::int16_t pon_aristas() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Arista button
   while (salida == 0) {
-    atiende_teclas([&] {
+    atiende_teclas([&](Orden orden) {
+      if (orden == Orden::rehacer) {
+        rehaz(Donde::modo);
+        return;
+      }
       if (p == 0) {
-        deshaz();
+        deshaz(Donde::modo);
         return;
       }
       p = 0;

@@ -177,7 +177,11 @@ int key_code(const SDL_KeyboardEvent& key) {
     return static_cast<unsigned char>(next.text.text[0]);
   }
   const SDL_Keycode sym = key.keysym.sym;
-  if ((key.keysym.mod & KMOD_CTRL) != 0 && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  // A terminal hands Ctrl+Shift+Z over as Ctrl+Z; the program takes it for
+  // redo, which is Ctrl+Y's code.
+  if (ctrl && (key.keysym.mod & KMOD_SHIFT) != 0 && sym == SDLK_z) return 'Y' - '@';
+  if (ctrl && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
   return sym > 0 && sym < 128 ? sym : 0;
 }
 

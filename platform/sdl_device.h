@@ -34,9 +34,9 @@
 //   or hidden as platform::pointer_visible() says when a frame is shown; it is
 //   never drawn into the frame.
 // - A key is any but a lone modifier (Shift, Ctrl, Alt...): the character
-//   typed, the key's code for Enter, Esc, Backspace and the like, a letter's
-//   control code with Ctrl (Ctrl+Z is 26), 0 for keys with no character
-//   (arrows, function keys). wait_key takes the first queued key, or waits.
+//   typed, the key's code for Enter, Esc, Backspace, Delete and the like, a
+//   letter's control code with Ctrl (Ctrl+Z is 26; Ctrl+Shift+Z is handed
+//   over as Ctrl+Y, 25), 0 for keys with no character (arrows, function keys). wait_key takes the first queued key, or waits.
 // - Closing the window throws WindowClosed out of whichever call is running,
 //   for the main to end the program as Salir does. Once the window is open,
 //   SIGTERM, SIGINT and SIGHUP throw EndingSignal the same way (a thread of

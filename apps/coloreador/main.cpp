@@ -15,6 +15,7 @@
 
 #include "graph/almacen.h"
 #include "graph/archivo_dibujo.h"
+#include "graph/deshacer.h"
 #include "graph/dibujo.h"
 #include "platform/mouse.h"
 #include "platform/observed_device.h"
@@ -93,13 +94,6 @@ std::string check_files(const Options& options, platform::Script& drawing) {
   return "";
 }
 
-// Back to the state the program starts in, the window aside.
-void start_afresh() {
-  elimina();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
-}
-
 // Plays `drawing`, then hands over to the window. A Salir pressed in the
 // drawing ends the playing, not the program: the drawing is played again up to
 // that press, and the user carries on from there. Returns the ending signal
@@ -146,7 +140,7 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
     if (player.handed_over()) return 0;
     drawing = platform::before_reading(drawing, player.readings_played() - 1);
     if (recorder != nullptr) recorder->discard_held();
-    start_afresh();
+    desde_cero();
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/almacen.h"
+#include "graph/deshacer.h"
 #include "platform/font.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
@@ -49,9 +50,7 @@ Guion& Guion::sigue(const Guion& otro) {
 }
 
 void reinicia() {
-  elimina();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
+  desde_cero();
 }
 
 namespace {
