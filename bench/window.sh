@@ -43,7 +43,7 @@ launch() {
   COLOREADOR_REPORT_FRAMES=1 "$@" "$bin_dir/coloreador" > /dev/null 2> "$work/err" &
   app_pid=$!
   local window geometry
-  window=$(xdo search --sync --onlyvisible --pid "$app_pid" --name '^Coloreador$' | sed -n 1p)
+  window=$(xdo search --sync --onlyvisible --pid "$app_pid" --name '^Coloreador( - .*)?$' | sed -n 1p)
   timeout 10 bash -c "until grep -q '^frame:' '$work/err'; do sleep 0.01; done"
   geometry=$(xdo getwindowgeometry --shell "$window")
   local X Y WIDTH HEIGHT

@@ -12,8 +12,10 @@
 #include "platform/atomic_file.h"
 #include "platform/script.h"
 
-std::string texto_dibujo(const Dibujo& d) {
-  return platform::write_script(guion_dibujo(d), encabezado_dibujo);
+std::string texto_dibujo(const Dibujo& d, std::string_view linea) {
+  std::string encabezado(encabezado_dibujo);
+  if (!linea.empty()) encabezado += "\n" + std::string(linea);
+  return platform::write_script(guion_dibujo(d), encabezado);
 }
 
 std::string problema_de_escritura(const std::string& ruta) {
@@ -34,25 +36,78 @@ std::string problema_de_escritura(const std::string& ruta) {
   return "";
 }
 
+GuardaDibujo::GuardaDibujo(std::string ruta, Texto texto)
+    : ruta_(std::move(ruta)), texto_(texto), escritor_([this] { escribe_lo_pendiente(); }) {}
+
+GuardaDibujo::~GuardaDibujo() {
+  {
+    std::lock_guard<std::mutex> l(cerrojo_);
+    acaba_ = true;
+  }
+  aviso_.notify_all();
+  escritor_.join();
+}
+
 void GuardaDibujo::empieza(const Dibujo& d) {
-  empezado_ = true;
-  guardado_ = texto_dibujo(d);
+  visto_ = d;
+  std::lock_guard<std::mutex> l(cerrojo_);
+  guardado_ = texto_(d);
+  al_dia_ = true;
 }
 
 void GuardaDibujo::mira(const Dibujo& d) {
-  if (!empezado_) return;
-  std::string texto = texto_dibujo(d);
-  if (texto == guardado_ && al_dia_) return;
-  guardado_ = std::move(texto);
-  const std::string problema = platform::write_file_atomically(ruta_, guardado_);
-  al_dia_ = problema.empty();
-  if (!al_dia_ && problema != problema_)
-    std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
-  problema_ = problema;
+  if (!visto_) return;
+  bool al_dia;
+  {
+    std::lock_guard<std::mutex> l(cerrojo_);
+    al_dia = al_dia_ || pendiente_.has_value();
+  }
+  if (d == *visto_ && al_dia) return;
+  visto_ = d;
+  std::string texto = texto_(d);
+  {
+    std::lock_guard<std::mutex> l(cerrojo_);
+    if (!pendiente_ && texto == guardado_ && al_dia_) return;
+    pendiente_ = std::move(texto);
+  }
+  aviso_.notify_all();
+}
+
+void GuardaDibujo::escribe_lo_pendiente() {
+  std::unique_lock<std::mutex> l(cerrojo_);
+  for (;;) {
+    aviso_.wait(l, [this] { return pendiente_.has_value() || acaba_; });
+    if (!pendiente_) return;
+    guardado_ = std::move(*pendiente_);
+    pendiente_.reset();
+    escribiendo_ = true;
+    const std::string texto = guardado_, antes = problema_;
+    l.unlock();
+    const std::string problema = platform::write_file_atomically(ruta_, texto);
+    if (!problema.empty() && problema != antes)
+      std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
+    l.lock();
+    escribiendo_ = false;
+    al_dia_ = problema.empty();
+    problema_ = problema;
+    aviso_.notify_all();
+  }
+}
+
+std::string GuardaDibujo::problema() const {
+  std::lock_guard<std::mutex> l(cerrojo_);
+  return problema_;
+}
+
+void GuardaDibujo::espera() {
+  std::unique_lock<std::mutex> l(cerrojo_);
+  aviso_.wait(l, [this] { return !pendiente_ && !escribiendo_; });
 }
 
 std::string GuardaDibujo::termina(const Dibujo& d) {
   mira(d);
+  espera();
+  std::lock_guard<std::mutex> l(cerrojo_);
   if (!al_dia_) {
     problema_ = platform::write_file_atomically(ruta_, guardado_);
     al_dia_ = problema_.empty();

@@ -218,6 +218,7 @@ struct SdlDevice::Window {
   bool presented_once = false;
 
   Uint32 signal_event = 0;  // the event type an ending signal arrives as
+  std::string title = "Coloreador";
 
   const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
   const bool report_frames = env_flag("COLOREADOR_REPORT_FRAMES");
@@ -270,7 +271,7 @@ std::string SdlDevice::Window::open() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
   const int scale = starting_scale(desktop.w, desktop.h);
   // Shown once the window manager is free to place it.
-  window = SDL_CreateWindow("Coloreador", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             screen_width * scale, screen_height * scale,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -501,6 +502,12 @@ SdlDevice::~SdlDevice() = default;
 std::string SdlDevice::start_graphics() {
   if (window_->window != nullptr) return "";
   return window_->open();
+}
+
+void SdlDevice::set_title(const std::string& title) {
+  if (title == window_->title) return;
+  window_->title = title;
+  if (window_->window != nullptr) SDL_SetWindowTitle(window_->window, title.c_str());
 }
 
 MouseReading SdlDevice::read_mouse() {

@@ -69,7 +69,7 @@ std::string write_output(int output, const std::string& path) {
     case dump:
       return platform::write_dump(frame, path);
     case save:
-      return platform::write_file_atomically(path, texto_dibujo(dibujo_del_almacen()));
+      return platform::write_file_atomically(path, texto_dibujo_con_pares(dibujo_del_almacen()));
     case cnf:
       return platform::write_file_atomically(path, texto_cnf(dibujo_del_almacen()));
     default:

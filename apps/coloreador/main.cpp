@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "apps/coloreador/keeper.h"
+#include "apps/coloreador/work_file.h"
 #include "graph/almacen.h"
 #include "graph/archivo_dibujo.h"
 #include "graph/deshacer.h"
@@ -30,21 +32,32 @@ namespace {
 
 constexpr const char* usage_text =
     "usage: coloreador [FILE] [--record RECORDING]\n"
+    "       coloreador GRAPH | --session [FILE]\n"
     "       coloreador --help | --version\n"
     "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
     "where four do not suffice, the part that needs five is drawn in red.\n"
     "  FILE                 open the drawing kept in FILE, or start one there; it is\n"
-    "                       saved after every change\n"
+    "                       saved after every change; one window per file\n"
+    "  GRAPH                a graph file (DIMACS or pairs), laid out as coloreador-draw\n"
+    "                       lays it out; never written: the drawing goes to GRAPH's\n"
+    "                       name with the extension .coloreador, a new file beside it\n"
+    "  --session            with no FILE, open the drawing left last time in\n"
+    "                       $XDG_DATA_HOME/coloreador/ (what the desktop menu runs);\n"
+    "                       plain `coloreador` starts empty and keeps nothing until\n"
+    "                       Ctrl+S\n"
     "  --record RECORDING   write the whole session to RECORDING, a new file, as a\n"
     "                       script coloreador-replay plays\n"
     "  --help               print this and exit\n"
     "  --version            print the version and exit\n"
-    "Keys: Backspace or Ctrl+Z takes back the newest node or edge; in the clause\n"
-    "view any key goes back to the drawing.\n";
+    "Keys: Backspace or Ctrl+Z takes back the newest change (Borrar and Colorea\n"
+    "too); Ctrl+Y or Ctrl+Shift+Z does it again; Ctrl+S saves the drawing under a\n"
+    "name, Ctrl+O opens a drawing or a graph file (Enter accepts, Esc gives up);\n"
+    "in the clause view any key goes back to the drawing.\n";
 
 struct Options {
   std::string drawing;  // FILE, or empty
   std::string record;   // RECORDING, or empty
+  bool session = false;
 };
 
 enum class Request { run, help, version, bad };
@@ -56,6 +69,8 @@ Request parse_options(int argc, char** argv, Options& options) {
     const std::string arg = argv[i];
     if (arg == "--record" && i + 1 < argc && options.record.empty())
       options.record = argv[++i];
+    else if (arg == "--session" && !options.session)
+      options.session = true;
     else if (!arg.empty() && arg[0] != '-' && options.drawing.empty())
       options.drawing = arg;
     else
@@ -96,10 +111,12 @@ std::string check_files(const Options& options, platform::Script& drawing) {
 
 // Plays `drawing`, then hands over to the window. A Salir pressed in the
 // drawing ends the playing, not the program: the drawing is played again up to
-// that press, and the user carries on from there. Returns the ending signal
-// that stopped the session, or 0.
-int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDibujo* saver) {
-  platform::SdlDevice window;
+// that press, and the user carries on from there. A drawing opened at the
+// prompt starts the session again with it. Returns the ending signal that
+// stopped the session, or 0.
+int run_session(platform::SdlDevice& window, platform::Script drawing, platform::Recorder* recorder,
+                Keeper& keeper) {
+  keeper.answer_prompts();
   for (;;) {
     platform::PlayerDevice player(drawing, window);
     platform::ObservedDevice device(player);
@@ -110,13 +127,13 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
       live = true;
       if (recorder != nullptr) recorder->let_go();
       changes_seen = cambios_almacen;
-      if (saver != nullptr) saver->empieza(dibujo_del_almacen());
+      keeper.start(dibujo_del_almacen());
     };
     // The counter spares composing the drawing at every reading.
     const auto save_if_changed = [&] {
-      if (saver == nullptr || !live || cambios_almacen == changes_seen) return;
+      if (!live || cambios_almacen == changes_seen) return;
       changes_seen = cambios_almacen;
-      saver->mira(dibujo_del_almacen());
+      keeper.look(dibujo_del_almacen());
     };
     if (recorder != nullptr) recorder->hold();
     device.observe_readings([&](const platform::MouseReading& reading) {
@@ -136,12 +153,35 @@ int run_session(platform::Script drawing, platform::Recorder* recorder, GuardaDi
       return 0;
     } catch (const platform::EndingSignal& signal) {
       return signal.number;
+    } catch (OpenRequested& opened) {
+      drawing = std::move(opened.drawing);
+      desde_cero();
+      continue;
     }
     if (player.handed_over()) return 0;
     drawing = platform::before_reading(drawing, player.readings_played() - 1);
     if (recorder != nullptr) recorder->discard_held();
     desde_cero();
   }
+}
+
+// FILE as the window takes it on: a graph file stands for the new drawing
+// beside it, laid out into `drawing`; then it is locked. What keeps it from
+// being taken on is one line, or "".
+std::string take_work_file(Options& options, platform::Script& laid_out, Keeper& keeper) {
+  if (options.drawing.empty() && options.session) {
+    if (std::string problem = session_file(options.drawing); !problem.empty()) return problem;
+  }
+  if (options.drawing.empty()) return "";
+  Opened opened;
+  if (const Problem p = open_work_file(options.drawing, true, opened); opened.from_graph) {
+    if (!p.none()) return p.line;
+    std::printf("%s: laid out; the drawing goes to %s\n", options.drawing.c_str(),
+                opened.keep_in.c_str());
+    options.drawing = opened.keep_in;
+    laid_out = std::move(opened.drawing);
+  }
+  return keeper.take(options.drawing).line;
 }
 
 }  // namespace
@@ -161,25 +201,29 @@ int main(int argc, char** argv) {
     case Request::run:
       break;
   }
+  platform::SdlDevice window;
+  Keeper keeper(window, options.session);
+  platform::Script laid_out;
+  if (const std::string problem = take_work_file(options, laid_out, keeper); !problem.empty()) {
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return 2;
+  }
   platform::Script drawing;
   if (const std::string problem = check_files(options, drawing); !problem.empty()) {
     std::fprintf(stderr, "%s\n", problem.c_str());
     return 2;
   }
+  if (!laid_out.steps.empty()) drawing = std::move(laid_out);
   std::optional<platform::Recorder> recorder;
   if (!options.record.empty()) recorder.emplace(options.record);
-  std::optional<GuardaDibujo> saver;
-  if (!options.drawing.empty()) saver.emplace(options.drawing);
   const int ending_signal =
-      run_session(std::move(drawing), recorder ? &*recorder : nullptr, saver ? &*saver : nullptr);
+      run_session(window, std::move(drawing), recorder ? &*recorder : nullptr, keeper);
 
   // Whatever way the session ended, this is where the files are brought up to date.
   int status = 0;
-  if (saver) {
-    if (const std::string problem = saver->termina(dibujo_del_almacen()); !problem.empty()) {
-      std::fprintf(stderr, "%s: %s\n", options.drawing.c_str(), problem.c_str());
-      status = 1;
-    }
+  if (const std::string problem = keeper.finish(dibujo_del_almacen()); !problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", keeper.file().c_str(), problem.c_str());
+    status = 1;
   }
   if (recorder) {
     if (const std::string problem = recorder->finish(); !problem.empty()) {

@@ -59,7 +59,7 @@ start_program() {
   "$bin_dir/coloreador" "${@:2}" > "$work/app.out" 2> "$work/app.err" &
   app_pid=$!
   window=$(timeout 10 bash -c "until xdotool search --all --onlyvisible --pid $app_pid \
-    --name '^Coloreador\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
+    --name '^Coloreador( - .*)?\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
     fail "no window titled Coloreador appeared"
   # The largest whole scale that fits the desktop with room for a window
   # manager's frame (platform/frame_view.h).
