@@ -91,6 +91,11 @@ void GuardaDibujo::escribe_lo_pendiente() {
     al_dia_ = problema.empty();
     problema_ = problema;
     aviso_.notify_all();
+    if (tras_escribir_) {
+      l.unlock();
+      tras_escribir_();
+      l.lock();
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,6 +47,8 @@ class GuardaDibujo {
   void mira(const Dibujo& d);
   // Why the last write done failed, or "".
   std::string problema() const;
+  // Called on the writer's thread after each write, to have problema() looked at.
+  void tras_cada_escritura(std::function<void()> aviso) { tras_escribir_ = std::move(aviso); }
   // Returns once every write handed over is done.
   void espera();
   // The last look, at exit: waits for the writes, tries once more if the
@@ -57,6 +60,7 @@ class GuardaDibujo {
 
   const std::string ruta_;
   const Texto texto_;
+  std::function<void()> tras_escribir_;
   std::optional<Dibujo> visto_;  // the last drawing handed over
 
   mutable std::mutex cerrojo_;

@@ -217,7 +217,8 @@ struct SdlDevice::Window {
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
-  Uint32 signal_event = 0;  // the event type an ending signal arrives as
+  Uint32 signal_event = 0;            // the event type an ending signal arrives as
+  std::atomic<Uint32> wake_event{0};  // the event type wake() sends
   std::string title = "Coloreador";
 
   const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
@@ -292,6 +293,7 @@ std::string SdlDevice::Window::open() {
   set_window_icon(window);
   leave_placement_to_window_manager(window);
   SDL_ShowWindow(window);
+  wake_event = SDL_RegisterEvents(1);
   signal_event = SDL_RegisterEvents(1);
   if (signal_event == static_cast<Uint32>(-1)) {
     signal_event = 0;  // no event to bring them: let them end the program as they would
@@ -502,6 +504,14 @@ SdlDevice::~SdlDevice() = default;
 std::string SdlDevice::start_graphics() {
   if (window_->window != nullptr) return "";
   return window_->open();
+}
+
+void SdlDevice::wake() {
+  const Uint32 type = window_->wake_event;
+  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
 }
 
 void SdlDevice::set_title(const std::string& title) {

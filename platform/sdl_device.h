@@ -89,6 +89,9 @@ class SdlDevice : public Device {
 
   // The window's title, outside the frame; "Coloreador" until set.
   void set_title(const std::string& title);
+  // From any thread: a reading waiting for an event returns now, with the
+  // pointer as it is, so the program looks at what changed around it.
+  void wake();
 
  private:
   struct Window;  // keeps SDL's types out of this header

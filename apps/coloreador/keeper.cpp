@@ -64,6 +64,7 @@ void Keeper::answer_prompts() {
 void Keeper::start(const Dibujo& d) {
   if (file_.empty()) return;
   saver_ = std::make_unique<GuardaDibujo>(file_, texto_dibujo_con_pares);
+  saver_->tras_cada_escritura([this] { window_.wake(); });
   std::error_code error;
   const bool there = fs::exists(file_, error) || error;
   saver_->empieza(there ? d : Dibujo{});
@@ -77,6 +78,7 @@ void Keeper::look(const Dibujo& d) {
 }
 
 void Keeper::show_state() {
+  if (!saver_) return;
   const std::string problem = saver_->problema();
   if (problem == shown_problem_) return;
   window_.set_title(window_title(file_, problem));

@@ -39,11 +39,13 @@ class Keeper {
   void look(const Dibujo& d);
   // At exit: brings the file up to date if it can; returns why not, or "".
   std::string finish(const Dibujo& d);
+  // Title and red line as the last save went: at every reading, the saver
+  // waking the window when a write is done.
+  void show_state();
 
  private:
   std::string save_as(const std::string& typed);
   std::string open(const std::string& typed);
-  void show_state();
   void keep_in(const std::string& path, platform::FileLock lock);
   Problem lock_for(const std::string& path, platform::FileLock& lock) const;
 

@@ -140,6 +140,7 @@ int run_session(platform::SdlDevice& window, platform::Script drawing, platform:
       at_hand_over();
       if (recorder != nullptr) recorder->reading(reading);
       save_if_changed();
+      if (live) keeper.show_state();
     });
     device.observe_keys([&](int key) {
       at_hand_over();

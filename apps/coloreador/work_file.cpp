@@ -84,13 +84,6 @@ std::string resolve_typed(const std::string& typed, const std::string& folder) {
   return p.is_absolute() ? typed : (fs::path(folder) / p).string();
 }
 
-std::string prompt_folder(const std::string& current_file) {
-  if (current_file.empty()) return home();
-  std::error_code error;
-  const fs::path full = fs::absolute(current_file, error);
-  return error ? home() : full.parent_path().string();
-}
-
 std::string window_title(const std::string& file, const std::string& save_problem) {
   if (file.empty()) return "Coloreador";
   std::string title = "Coloreador - " + shown(file);
@@ -112,6 +105,14 @@ std::string pointer_file() {
 }
 
 }  // namespace
+
+std::string prompt_folder(const std::string& current_file) {
+  if (current_file.empty()) return home();
+  std::error_code error;
+  const fs::path folder = fs::absolute(current_file, error).parent_path();
+  if (error || fs::equivalent(folder, session_folder(), error)) return home();
+  return folder.string();
+}
 
 std::string session_file(std::string& path) {
   const std::string folder = session_folder();

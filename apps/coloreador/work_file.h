@@ -46,7 +46,9 @@ std::string short_reason(const std::string& problem);
 // name is taken in `folder`.
 std::string resolve_typed(const std::string& typed, const std::string& folder);
 
-// The folder relative names are taken in: the current file's, else home.
+// The folder relative names are taken in: the current file's, else home,
+// which stands in for the session's folder too (the user's files are not
+// to be hidden there).
 std::string prompt_folder(const std::string& current_file);
 
 // The window's title for a file and the last save's problem ("" when fine):

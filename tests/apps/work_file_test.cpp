@@ -104,6 +104,8 @@ TEST_F(ArchivoDeTrabajo, TheSessionOpensTheFileItWasLeftIn) {
   std::string ruta;
   ASSERT_EQ(session_file(ruta), "");
   EXPECT_EQ(ruta, en("coloreador/dibujo.coloreador"));
+  ::setenv("HOME", "/casa", 1);
+  EXPECT_EQ(prompt_folder(ruta), "/casa") << "not the session's folder";
   escribe("otro.coloreador", "");
   remember_session_file(en("otro.coloreador"));
   ASSERT_EQ(session_file(ruta), "");
