@@ -46,7 +46,8 @@ std::string texto_dibujo_con_pares(const Dibujo& d) {
   const int n = static_cast<int>(d.nodos.size());
   const auto pares = pares_unidos(n, adyacencia_de(d));
   std::string linea = std::to_string(n) + " nodos, " + std::to_string(pares.size()) + " aristas:";
-  for (const auto& [i, j] : pares) linea += " " + std::to_string(i) + "-" + std::to_string(j);
+  for (const auto& [i, j] : pares)
+    linea.append(" ").append(std::to_string(i)).append("-").append(std::to_string(j));
   return texto_dibujo(d, linea);
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <vector>
 
@@ -14,7 +15,7 @@
 
 std::string texto_dibujo(const Dibujo& d, std::string_view linea) {
   std::string encabezado(encabezado_dibujo);
-  if (!linea.empty()) encabezado += "\n" + std::string(linea);
+  if (!linea.empty()) encabezado.append("\n").append(linea);
   return platform::write_script(guion_dibujo(d), encabezado);
 }
 
@@ -57,36 +58,41 @@ void GuardaDibujo::empieza(const Dibujo& d) {
 
 void GuardaDibujo::mira(const Dibujo& d) {
   if (!visto_) return;
-  bool al_dia;
   {
     std::lock_guard<std::mutex> l(cerrojo_);
-    al_dia = al_dia_ || pendiente_.has_value();
+    if (d == *visto_ && (al_dia_ || pendiente_)) return;
+    pendiente_ = d;
   }
-  if (d == *visto_ && al_dia) return;
   visto_ = d;
-  std::string texto = texto_(d);
-  {
-    std::lock_guard<std::mutex> l(cerrojo_);
-    if (!pendiente_ && texto == guardado_ && al_dia_) return;
-    pendiente_ = std::move(texto);
-  }
   aviso_.notify_all();
 }
 
+// The text is composed here too, off the caller's thread.
 void GuardaDibujo::escribe_lo_pendiente() {
   std::unique_lock<std::mutex> l(cerrojo_);
   for (;;) {
     aviso_.wait(l, [this] { return pendiente_.has_value() || acaba_; });
     if (!pendiente_) return;
-    guardado_ = std::move(*pendiente_);
+    const Dibujo d = std::move(*pendiente_);
     pendiente_.reset();
     escribiendo_ = true;
-    const std::string texto = guardado_, antes = problema_;
+    const std::string antes = problema_, escrito = guardado_;
+    const bool al_dia = al_dia_;
     l.unlock();
-    const std::string problema = platform::write_file_atomically(ruta_, texto);
-    if (!problema.empty() && problema != antes)
-      std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
+    std::string texto, problema;
+    try {
+      texto = texto_(d);
+    } catch (const std::exception& e) {
+      problema = std::string("cannot be put as a drawing script: ") + e.what();
+      texto = escrito;
+    }
+    if (problema.empty() && (texto != escrito || !al_dia)) {
+      problema = platform::write_file_atomically(ruta_, texto);
+      if (!problema.empty() && problema != antes)
+        std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
+    }
     l.lock();
+    guardado_ = std::move(texto);
     escribiendo_ = false;
     al_dia_ = problema.empty();
     problema_ = problema;

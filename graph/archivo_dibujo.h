@@ -40,10 +40,10 @@ class GuardaDibujo {
   const std::string& ruta() const { return ruta_; }
   // d is taken to be what the file holds: changes from here on are saved.
   void empieza(const Dibujo& d);
-  // Hands the file's new text to the writer if d is not what it holds, or
-  // the last write failed; returns at once. A write that fails is told on
-  // standard error, once for each new reason, and tried again at the next
-  // change and at termina.
+  // Hands d to the writer, which composes the file's text and writes it when
+  // it is not what the file holds, or the last write failed; returns at once. A write that fails is
+  // told on standard error, once for each new reason, and tried again at the next change and at
+  // termina.
   void mira(const Dibujo& d);
   // Why the last write done failed, or "".
   std::string problema() const;
@@ -65,10 +65,10 @@ class GuardaDibujo {
 
   mutable std::mutex cerrojo_;
   std::condition_variable aviso_;
-  std::optional<std::string> pendiente_;  // the newest text not yet written
+  std::optional<Dibujo> pendiente_;  // the newest drawing not yet written
   bool escribiendo_ = false;
   bool al_dia_ = true;    // the last write worked
-  std::string guardado_;  // the text of the last write tried
+  std::string guardado_;  // the text of the last write tried, or of empieza
   std::string problema_;
   bool acaba_ = false;
   std::thread escritor_;

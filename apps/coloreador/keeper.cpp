@@ -1,5 +1,8 @@
 #include "apps/coloreador/keeper.h"
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
 
@@ -20,6 +23,12 @@ bool same_path(const std::string& a, const std::string& b) {
 
 std::string shown(const std::string& path) {
   return fs::path(path).filename().string();
+}
+
+long long nanoseconds_since_epoch() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::system_clock::now().time_since_epoch())
+      .count();
 }
 
 bool empty(const Dibujo& d) {
@@ -64,7 +73,10 @@ void Keeper::answer_prompts() {
 void Keeper::start(const Dibujo& d) {
   if (file_.empty()) return;
   saver_ = std::make_unique<GuardaDibujo>(file_, texto_dibujo_con_pares);
-  saver_->tras_cada_escritura([this] { window_.wake(); });
+  saver_->tras_cada_escritura([this] {
+    if (report_saves_) std::fprintf(stderr, "saved: %lld\n", nanoseconds_since_epoch());
+    window_.wake();
+  });
   std::error_code error;
   const bool there = fs::exists(file_, error) || error;
   saver_->empieza(there ? d : Dibujo{});

@@ -3,8 +3,13 @@
 // screen comes first), shows in the title where the work is and whether the
 // last save failed, with one red line the first time, and does what Ctrl+S
 // and Ctrl+O ask for (graph/pide_archivo.h).
+//
+// Benchmark knob, read when the keeper is made: COLOREADOR_REPORT_SAVES=1
+// writes "saved: N" to stderr after every save, N the wall clock in
+// nanoseconds since the epoch.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -24,7 +29,8 @@ struct OpenRequested {
 class Keeper {
  public:
   // In a menu session the file worked on is remembered for the next one.
-  Keeper(platform::SdlDevice& window, bool session) : window_(window), session_(session) {}
+  Keeper(platform::SdlDevice& window, bool session)
+      : window_(window), session_(session), report_saves_(std::getenv("COLOREADOR_REPORT_SAVES")) {}
 
   // Takes on `path` as the file: locks it; nothing is written yet.
   Problem take(const std::string& path);
@@ -51,6 +57,7 @@ class Keeper {
 
   platform::SdlDevice& window_;
   const bool session_;
+  const bool report_saves_;
   std::string file_;
   platform::FileLock lock_;
   std::unique_ptr<GuardaDibujo> saver_;
