@@ -44,7 +44,7 @@ std::int16_t pon_aristas() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Arista button
   while (salida == 0) {
-    atiende_teclas([&](Orden orden) {
+    atiende_teclas({x, y}, [&](Orden orden) {
       if (orden == Orden::rehacer) {
         rehaz(Donde::modo);
         return;
@@ -59,6 +59,7 @@ std::int16_t pon_aristas() {
       redibuja_area();
     });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (x1 > 0 && y1 > 0) banda(x1, y1, x, y);
     if (en_boton(boton_arista, x, y)) {
       // Leaving without an edge, as node mode leaves on its own button.

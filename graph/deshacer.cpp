@@ -5,6 +5,7 @@
 
 #include "graph/almacen.h"
 #include "platform/mouse.h"
+#include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell_base/interfaz.h"
 #include "shell_base/raton.h"
@@ -17,6 +18,7 @@ struct PasoDeHistoria {
 };
 
 std::vector<PasoDeHistoria> atras, adelante;
+Correcciones correcciones;
 
 // Moves the newest step of `de` to `a`, leaving the drawing as that step holds it.
 std::optional<Cambio> pasa(std::vector<PasoDeHistoria>& de, std::vector<PasoDeHistoria>& a,
@@ -43,6 +45,8 @@ std::optional<Orden> orden_de_tecla(int tecla) {
       return Orden::guardar;
     case 15:  // Ctrl+O
       return Orden::abrir;
+    case 127:  // Delete
+      return Orden::suprimir;
     default:
       return std::nullopt;
   }
@@ -61,12 +65,40 @@ std::optional<Cambio> rehaz(Donde donde) {
   return pasa(adelante, atras, donde);
 }
 
-void redibuja_area() {
+void fija_correcciones(Correcciones c) {
+  correcciones = c;
+}
+
+void suprime_en(Punto puntero) {
+  if (correcciones.suprime != nullptr) correcciones.suprime(puntero);
+}
+
+void arrastra_si_derecho(std::int16_t x, std::int16_t y, std::int16_t button) {
+  if (button == 2 && correcciones.arrastra != nullptr) correcciones.arrastra({x, y});
+}
+
+void dibuja_area(const Dibujo& d) {
   hidemousepointer();
   limpia_area_dibujo();
-  pop1();
-  pop();
+  setcolor(0);
+  for (const AristaDibujada& a : d.aristas) line(a.desde.x, a.desde.y, a.hasta.x, a.hasta.y);
+  char etiqueta[7];
+  for (std::size_t i = d.nodos.size(); i-- > 0;) {
+    const NodoDibujado& n = d.nodos[i];
+    setcolor(0);
+    if (n.color != -1) {
+      setfillstyle(1, n.color);
+      fillellipse(n.centro.x, n.centro.y, 17, 17);
+    } else {
+      circle(n.centro.x, n.centro.y, 17);
+    }
+    outtextxy(n.centro.x - 7, n.centro.y - 5, itoa(static_cast<int>(i) + 1, etiqueta, 10));
+  }
   showmousepointer();
+}
+
+void redibuja_area() {
+  dibuja_area(dibujo_del_almacen());
 }
 
 void desde_cero() {

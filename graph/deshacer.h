@@ -13,28 +13,45 @@
 
 #include "graph/dibujo.h"
 #include "graph/pide_archivo.h"
+#include "graph/region.h"
 #include "platform/runtime.h"
 
-enum class Cambio : std::uint8_t { nodo, arista, borrado, coloreo };
+enum class Cambio : std::uint8_t { nodo, arista, borrado, coloreo, supresion, movimiento };
 
 // What a key asks for, where keys are taken.
-enum class Orden : std::uint8_t { deshacer, rehacer, guardar, abrir };
+enum class Orden : std::uint8_t { deshacer, rehacer, guardar, abrir, suprimir };
 
 // The keys as the keyboard hands them over: Backspace and Ctrl+Z take back,
-// Ctrl+Y does again, Ctrl+S and Ctrl+O save and open.
+// Ctrl+Y does again, Ctrl+S and Ctrl+O save and open, Delete deletes what
+// the pointer is on.
 std::optional<Orden> orden_de_tecla(int tecla);
 
+// Delete and the right-button move are the command loop's to do
+// (shell/corrige.h), which knows which node an edge's end goes to; the
+// drawing modes hand them the pointer here. Unset, they do nothing.
+struct Correcciones {
+  void (*suprime)(Punto puntero) = nullptr;
+  void (*arrastra)(Punto desde) = nullptr;
+};
+void fija_correcciones(Correcciones c);
+void suprime_en(Punto puntero);
+// A reading with the right button alone on a node starts a move.
+void arrastra_si_derecho(std::int16_t x, std::int16_t y, std::int16_t button);
+
 // Takes every key waiting: saving and opening are asked for here
-// (graph/pide_archivo.h), taking back and doing again are handed to
+// (graph/pide_archivo.h), Delete acts on what lies under `puntero`, the
+// pointer of the last reading; taking back and doing again are handed to
 // haz(Orden) for the place to do in its own way; other keys are dropped.
 template <class F>
-void atiende_teclas(F haz) {
+void atiende_teclas(Punto puntero, F haz) {
   while (kbhit()) {
     const auto orden = orden_de_tecla(getch());
     if (orden == Orden::guardar)
       pide_guardar();
     else if (orden == Orden::abrir)
       pide_abrir();
+    else if (orden == Orden::suprimir)
+      suprime_en(puntero);
     else if (orden)
       haz(*orden);
   }
@@ -56,6 +73,9 @@ std::optional<Cambio> rehaz(Donde donde = Donde::orden);
 // The drawing area as Refresh draws it (white area, edges, then nodes), with
 // the buttons left as they are; the pointer is hidden while it draws.
 void redibuja_area();
+// The same for a drawing that is not the store's, as pop1 and pop would draw
+// it: a node being moved.
+void dibuja_area(const Dibujo& d);
 
 // The state the program starts in: the store empty, no history, the screen
 // and the mouse driver reset.

@@ -45,7 +45,7 @@ std::int16_t pon_vertices() {
   // node back also takes back the memory of it, and doing it again restores it.
   std::vector<Punto> antes;
   while (salida == 0) {
-    atiende_teclas([&](Orden orden) {
+    atiende_teclas({x, y}, [&](Orden orden) {
       if (orden == Orden::deshacer && deshaz(Donde::modo) == Cambio::nodo && !antes.empty()) {
         x1 = antes.back().x;
         y1 = antes.back().y;
@@ -57,6 +57,7 @@ std::int16_t pon_vertices() {
       }
     });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (!en_boton(boton_nodo, x, y)) {
       if (button == 1 && x != x1 && y != y1 && en_region(x, y)) {
         if (nnodos < max_nodos) {

@@ -11,6 +11,7 @@
 #include "graph/dibujo.h"
 #include "graph/vertices.h"
 #include "platform/screen.h"
+#include "shell/corrige.h"
 #include "shell/senala.h"
 #include "shell_base/interfaz.h"
 #include "shell_base/raton.h"
@@ -96,16 +97,18 @@ void orden_borrar() {
 }  // namespace
 
 void Proceso() {
+  fija_correcciones({suprime, arrastra});
   std::int16_t x = 0, y = 0, button = 0;
   std::int16_t salida = 0;
   std::int16_t termine = 0;
   while (salida == 0) {
-    atiende_teclas([&](Orden orden) {
+    atiende_teclas({x, y}, [&](Orden orden) {
       if (!(orden == Orden::deshacer ? deshaz() : rehaz())) return;
       termine = bloqueo_almacen() ? 1 : 0;
       if (termine == 1) como_tras_colorea();
     });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (button != 1) continue;
     if (termine == 0 && en_boton(boton_nodo, x, y)) {
       orden_nodo();

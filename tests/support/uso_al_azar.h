@@ -1,8 +1,9 @@
 // Seeded streams of readings a user could produce: presses on the buttons
 // (some held), clicks and drags in and around the drawing area, often on or
 // next to the bounds of the placement region and the buttons' outlines,
-// moves, other buttons of the mouse, keys for the clause view, and Backspace
-// or Ctrl+Z anywhere. The same seed gives the same stream.
+// moves, other buttons of the mouse (the right one drags nodes), keys for the
+// clause view, and Backspace, Ctrl+Z, Ctrl+Y or Delete anywhere. The same seed
+// gives the same stream.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace uso_al_azar {
 inline constexpr int bordes_x[] = {0, 1, 2, 638, 639};
 inline constexpr int bordes_y[] = {26, 27, 28, 327, 328, 329, 348, 349};
 inline constexpr int contorno_x0 = 45, contorno_x1 = 580, contorno_y0 = 405, contorno_y1 = 445;
+// The keys that change the drawing: Backspace and Ctrl+Z twice as often.
+inline constexpr int teclas[] = {8, 26, 8, 26, 25, 127};
 
 enum Paso {
   nodo,
@@ -144,8 +147,8 @@ class Generador {
       case otros:  // right, middle, several at once
         lee(s, entre(0, 639), entre(0, 479), entre(2, 7));
         return 1;
-      default:  // Backspace or Ctrl+Z, in whatever state the program is
-        s.add_key(azar(0.5) ? 8 : 26);
+      default:  // Backspace, Ctrl+Z, Ctrl+Y or Delete, in whatever state the program is
+        s.add_key(de(teclas));
         return 0;
     }
   }
