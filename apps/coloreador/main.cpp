@@ -52,7 +52,9 @@ constexpr const char* usage_text =
     "Keys: Backspace or Ctrl+Z takes back the newest change (Borrar and Colorea\n"
     "too); Ctrl+Y or Ctrl+Shift+Z does it again; Ctrl+S saves the drawing under a\n"
     "name, Ctrl+O opens a drawing or a graph file (Enter accepts, Esc gives up);\n"
-    "in the clause view any key goes back to the drawing.\n";
+    "Delete removes the node or the edge under the pointer; the right button drags\n"
+    "a node with its edge ends; in the clause view any key goes back to the\n"
+    "drawing.\n";
 
 struct Options {
   std::string drawing;  // FILE, or empty

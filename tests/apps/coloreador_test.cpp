@@ -218,9 +218,9 @@ TEST_F(Coloreador, HelpVersionAndUsage) {
   Salida s = corre_programa(WINDOW_TOOL, "--help > " + salida);
   EXPECT_EQ(s.estado, 0);
   const std::string ayuda = lee(salida);
-  for (const char* linea :
-       {"coloreador [FILE] [--record RECORDING]", "--record RECORDING", "--version",
-        "Backspace or Ctrl+Z", "coloreador GRAPH", "--session", "Ctrl+S", "Ctrl+O", "Ctrl+Y"})
+  for (const char* linea : {"coloreador [FILE] [--record RECORDING]", "--record RECORDING",
+                            "--version", "Backspace or Ctrl+Z", "coloreador GRAPH", "--session",
+                            "Ctrl+S", "Ctrl+O", "Ctrl+Y", "Delete", "right button"})
     EXPECT_NE(ayuda.find(linea), std::string::npos) << linea;
   s = corre_programa(WINDOW_TOOL, "--version > " + salida);
   EXPECT_EQ(s.estado, 0);

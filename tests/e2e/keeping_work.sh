@@ -4,7 +4,8 @@
 # the title naming the file and a save that failed; a full disk (a small
 # tmpfs) and a folder turned read-only under a live window; SIGKILL during a
 # save from the prompt; a second window on a file, and the lock a killed one
-# leaves; the menu's session. In each, nothing of the user's is lost.
+# leaves; the menu's session; a node moved with the right button and one
+# deleted, recorded. In each, nothing of the user's is lost.
 #
 # Usage: keeping_work.sh BIN_DIR. The full disk and the read-only folder need
 # root, to mount; without it they are skipped, saying so.
@@ -72,6 +73,27 @@ expect_foot() {
   fail "$scenario: the foot of the panel shows colours $seen, not the $want it should"
 }
 
+# The pointer moved to frame pixel (x, y), no button down.
+point() {
+  xdo mousemove --window "$window" $((left + $1 * scale + scale / 2)) $((top + $2 * scale + scale / 2))
+  echo "mouse $1 $2 0" >> "$script"
+  pointer="$1 $2"
+}
+
+# The right button pressed at (x0, y0), the pointer taken to (x1, y1) and the
+# button let go there.
+right_drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4
+  [ "$pointer" = "$x0 $y0" ] || point "$x0" "$y0"
+  xdo mousedown 3
+  echo "mouse $x0 $y0 2" >> "$script"
+  xdo mousemove --window "$window" $((left + x1 * scale + scale / 2)) $((top + y1 * scale + scale / 2))
+  echo "mouse $x1 $y1 2" >> "$script"
+  xdo mouseup 3
+  echo "mouse $x1 $y1 0" >> "$script"
+  pointer="$x1 $y1"
+}
+
 click_nodes() {
   click "${nodo[@]}"
   for point in "$@"; do click $point; done
@@ -100,6 +122,8 @@ scenario_save_and_open_at_the_prompt() {
   done
   expect_title "Coloreador - dibujo.coloreador"
   cmp -s "$HOME/dibujo.coloreador" "$work/dibujo.before" || fail "indicador: a failed opening wrote"
+  prompt save /proc/no/dibujo
+  expect_foot red # a folder that cannot be written
   prompt save dibujo2
   expect_foot plain
   expect_title "Coloreador - dibujo2.coloreador"
@@ -253,7 +277,38 @@ scenario_menu_session() {
   [ "$(ls "$HOME" | tr '\n' ' ')" = "otro.coloreador " ] || fail "vacio: wrote $(ls "$HOME")"
 }
 
+# A node dragged with the right button, one deleted and the deletion taken
+# back, all recorded: the recording replays to the window's last picture and
+# the file holds the drawing that results.
+scenario_correct_and_record() {
+  mkdir -p "$work/corregir"
+  local file="$work/corregir/dibujo.coloreador"
+  start_program corregir "$file" --record "$work/corregir-grabacion.txt"
+  click_nodes "150 100" "350 120" "250 250"
+  click "${arista[@]}"
+  click 151 101
+  click 349 121
+  click "${arista[@]}"
+  click 349 119
+  click 251 249
+  expect_frame
+  right_drag 250 250 450 280
+  expect_frame
+  point 150 100
+  key Delete '\x7f'
+  expect_frame
+  point 350 120
+  key Delete '\x7f'
+  key ctrl+z '\x1a'
+  expect_frame
+  eventually_holds "$file" "$script" corregir
+  python3 "$helper" close "$window" || fail "corregir: could not ask the window to close"
+  expect_exit 0
+  expect_recording_replays_to_last_frame "$work/corregir-grabacion.txt"
+}
+
 start_desktop "$desktop_width" "$desktop_height"
+scenario_correct_and_record
 scenario_save_and_open_at_the_prompt
 if can_mount; then
   scenario_full_disk
