@@ -2,7 +2,8 @@
 // pause and runs the command of the first button whose hit area holds a press
 // (button state exactly 1), until Salir. Before each reading it takes the
 // keys waiting (graph/deshacer.h): Backspace or Ctrl+Z takes back the last
-// change, Borrar and Colorea included, Ctrl+Y does it again. After Colorea it
+// change, Borrar and Colorea included, Ctrl+Y does it again; Delete and the
+// right button correct any node or edge (shell/corrige.h). After Colorea it
 // is locked: only Borrar (which unlocks), Salir and those keys act; the store
 // keeps the lock too (graph/dibujo.h), for what a run leaves.
 #pragma once

@@ -21,10 +21,6 @@ bool same_path(const std::string& a, const std::string& b) {
          fs::weakly_canonical(fs::absolute(b), error);
 }
 
-std::string shown(const std::string& path) {
-  return fs::path(path).filename().string();
-}
-
 long long nanoseconds_since_epoch() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(
              std::chrono::system_clock::now().time_since_epoch())
@@ -41,7 +37,7 @@ Problem Keeper::lock_for(const std::string& path, platform::FileLock& lock) cons
   if (!file_.empty() && same_path(path, file_)) return {};
   if (const std::string why = lock.take(path); !why.empty())
     return {path + ": open in another Coloreador window (" + why + ")",
-            shown(path) + " esta abierto en otra ventana"};
+            shown_name(path) + " esta abierto en otra ventana"};
   return {};
 }
 
@@ -97,7 +93,7 @@ void Keeper::show_state() {
   if (problem.empty())
     quita_aviso();
   else if (shown_problem_.empty())
-    avisa("No se guarda " + shown(file_) + ": " + short_reason(problem));
+    avisa("No se guarda " + shown_name(file_) + ": " + short_reason(problem));
   shown_problem_ = problem;
 }
 
@@ -109,17 +105,17 @@ std::string Keeper::save_as(const std::string& typed) {
   std::string path = resolve_typed(typed, prompt_folder(file_));
   if (fs::path(path).extension().empty()) path += drawing_extension;
   std::error_code error;
-  if (fs::is_directory(path, error)) return shown(path) + " es una carpeta";
+  if (fs::is_directory(path, error)) return shown_name(path) + " es una carpeta";
   const bool here = !file_.empty() && same_path(path, file_);
   if (!here && fs::symlink_status(path, error).type() != fs::file_type::not_found)
-    return shown(path) + " ya existe";
+    return shown_name(path) + " ya existe";
   if (Problem p = cannot_write(path); !p.none()) return p.screen;
   platform::FileLock lock;
   if (Problem p = lock_for(path, lock); !p.none()) return p.screen;
   const Dibujo d = dibujo_del_almacen();
   if (const std::string problem = platform::write_file_atomically(path, texto_dibujo_con_pares(d));
       !problem.empty())
-    return "No se puede guardar " + shown(path) + ": " + short_reason(problem);
+    return "No se puede guardar " + shown_name(path) + ": " + short_reason(problem);
   if (!here) keep_in(path, std::move(lock));
   start(d);
   show_state();

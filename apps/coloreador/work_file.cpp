@@ -16,10 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string shown(const std::string& path) {
-  return fs::path(path).filename().string();
-}
-
 std::string home() {
   const char* h = std::getenv("HOME");
   return h != nullptr && h[0] != '\0' ? h : ".";
@@ -27,10 +23,14 @@ std::string home() {
 
 }  // namespace
 
+std::string shown_name(const std::string& path) {
+  return fs::path(path).filename().string();
+}
+
 Problem cannot_write(const std::string& path) {
   const std::string line = problema_de_escritura(path);
   if (line.empty()) return {};
-  return {line, "No se puede escribir " + shown(path) + ": " + short_reason(line)};
+  return {line, "No se puede escribir " + shown_name(path) + ": " + short_reason(line)};
 }
 
 Problem open_work_file(const std::string& path, bool may_be_new, Opened& opened) {
@@ -40,12 +40,13 @@ Problem open_work_file(const std::string& path, bool may_be_new, Opened& opened)
   const fs::file_status status = fs::status(path, error);
   if (status.type() == fs::file_type::not_found) {
     if (may_be_new) return cannot_write(path);
-    return {path + ": no such file", shown(path) + " no existe"};
+    return {path + ": no such file", shown_name(path) + " no existe"};
   }
-  if (fs::is_directory(status)) return {path + ": is a folder", shown(path) + " es una carpeta"};
+  if (fs::is_directory(status))
+    return {path + ": is a folder", shown_name(path) + " es una carpeta"};
   std::string text;
   if (std::string problem = platform::read_text(path, text); !problem.empty())
-    return {problem, shown(path) + " no se puede leer"};
+    return {problem, shown_name(path) + " no se puede leer"};
   try {
     opened.drawing = platform::parse_script(text);
     return cannot_write(path);
@@ -58,12 +59,12 @@ Problem open_work_file(const std::string& path, bool may_be_new, Opened& opened)
       opened.keep_in = fs::path(path).replace_extension(drawing_extension).string();
       if (fs::symlink_status(opened.keep_in, error).type() != fs::file_type::not_found)
         return {opened.keep_in + ": already there: open that drawing, or move it away",
-                shown(opened.keep_in) + " ya existe"};
+                shown_name(opened.keep_in) + " ya existe"};
       return cannot_write(opened.keep_in);
     } catch (const ErrorDeGrafo&) {
       return {path + ":" + std::to_string(drawing_error.line) + ": " + drawing_error.what() +
                   " (neither a drawing nor a graph)",
-              shown(path) + " no es un dibujo ni un grafo"};
+              shown_name(path) + " no es un dibujo ni un grafo"};
     }
   }
 }
@@ -86,7 +87,7 @@ std::string resolve_typed(const std::string& typed, const std::string& folder) {
 
 std::string window_title(const std::string& file, const std::string& save_problem) {
   if (file.empty()) return "Coloreador";
-  std::string title = "Coloreador - " + shown(file);
+  std::string title = "Coloreador - " + shown_name(file);
   if (!save_problem.empty()) title += " (sin guardar: " + short_reason(save_problem) + ")";
   return title;
 }

@@ -46,6 +46,9 @@ std::string short_reason(const std::string& problem);
 // name is taken in `folder`.
 std::string resolve_typed(const std::string& typed, const std::string& folder);
 
+// A file as the window names it: its name without the folder.
+std::string shown_name(const std::string& path);
+
 // The folder relative names are taken in: the current file's, else home,
 // which stands in for the session's folder too (the user's files are not
 // to be hidden there).
