@@ -239,6 +239,10 @@ TEST(Corrige, TheEdgesFollowTheMovedNode) {
   const Dibujo d = dibujo_del_almacen();
   EXPECT_EQ(d.aristas[1].hasta, (Punto{415, 290})) << "edge 2's end moved by the same offset";
   EXPECT_EQ(d.aristas[0].desde, (Punto{110, 103})) << "other ends stay";
+  // The edge's line runs to the new place: black about its middle, and none
+  // of its old middle left.
+  EXPECT_LT(harness::pixeles_distintos(358, 201, 360, 203, 0), 9) << "edge 2 drawn anew";
+  EXPECT_EQ(harness::pixeles_distintos(300, 176, 302, 178, 15), 0) << "its old line gone";
   Guion a_medias = cuatro().mouse(305, 250, 2).mouse(365, 275, 2);
   harness::ejecuta(a_medias);
   EXPECT_TRUE(harness::texto_dibujado(365 - 7, 275 - 5, "3", 0)) << "drawn while dragging";
