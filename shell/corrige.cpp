@@ -7,6 +7,7 @@
 #include "graph/almacen.h"
 #include "graph/deshacer.h"
 #include "graph/pide_archivo.h"
+#include "shell_base/interfaz.h"
 #include "shell_base/raton.h"
 
 namespace {
@@ -149,7 +150,8 @@ void arrastra(Punto desde) {
     if (Punto{x, y} == ultimo || (button & 2) == 0) continue;
     ultimo = {x, y};
     movido = con_nodo_movido(d, *i, x - desde.x, y - desde.y, por_que);
-    dibuja_area(movido);
+    // Wherever the pointer goes, the title bar and the panel stay as they are.
+    dentro_del_area([&] { dibuja_area(movido); });
   }
   if (ultimo == desde) return;
   con_nodo_movido(d, *i, ultimo.x - desde.x, ultimo.y - desde.y, por_que);

@@ -249,6 +249,24 @@ TEST(Corrige, TheEdgesFollowTheMovedNode) {
   EXPECT_EQ(dibujo_del_almacen(), tras(cuatro())) << "the store changes only at the drop";
 }
 
+// A drag over the title bar and the panel draws nothing there, and the
+// refused drop leaves the whole frame as it was.
+TEST(Corrige, ADragLeavesTheTitleBarAndThePanelAlone) {
+  harness::ejecuta(cuatro());
+  const platform::Framebuffer antes = platform::framebuffer();
+  harness::ejecuta(cuatro()
+                       .mouse(300, 105, 2)
+                       .mouse(300, 20, 2)
+                       .mouse(220, 400, 2)
+                       .mouse(400, 470, 2)
+                       .mouse(400, 470, 0));
+  int distintos = 0;
+  for (int y = 0; y < 451; y++)
+    for (int x = 0; x < 640; x++)
+      distintos += platform::framebuffer()[y * 640 + x] != antes[y * 640 + x];
+  EXPECT_EQ(distintos, 0) << "the red line at the foot aside";
+}
+
 // Nothing of it acts while Colorea's lock holds, nor in the clause view.
 TEST(Corrige, LockedOrInTheClauseViewNothingActs) {
   const Dibujo coloreado = tras(cuatro().boton("Colorea"));
