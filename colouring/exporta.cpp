@@ -25,7 +25,8 @@ std::string comentario_de_pares(const std::vector<std::pair<int, int>>& pares) {
   std::string texto;
   for (std::size_t k = 0; k < pares.size(); k++) {
     if (k % 12 == 0) texto += k == 0 ? "c joined:" : "\nc        ";
-    texto += " " + std::to_string(pares[k].first) + "-" + std::to_string(pares[k].second);
+    texto += ' ';
+    texto += std::to_string(pares[k].first) + "-" + std::to_string(pares[k].second);
   }
   return pares.empty() ? "" : texto + "\n";
 }
@@ -67,8 +68,10 @@ std::string texto_cnf(const Dibujo& d) {
   texto += comentario_de_pares(pares);
   texto += "p cnf " + std::to_string(4 * n) + " " + std::to_string(filas) + "\n";
   for (int y = 0; y < filas; y++) {
-    por_literal(m[y], 4 * n + 1,
-                [&](int x) { texto += (m[y][x] == 1 ? "" : "-") + std::to_string(x) + " "; });
+    por_literal(m[y], 4 * n + 1, [&](int x) {
+      if (m[y][x] != 1) texto += '-';
+      texto += std::to_string(x) + " ";
+    });
     texto += "0\n";
   }
   return texto;

@@ -1,5 +1,6 @@
 #include "graph/archivo_dibujo.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,17 +14,40 @@
 #include "platform/atomic_file.h"
 #include "platform/script.h"
 
+namespace {
+
+// Where the saver writes for `ruta`, or "" with why not in `problema`.
+std::string destino_de(const std::string& ruta, std::string& problema) {
+  const platform::WriteTarget destino = platform::write_target(ruta);
+  if (!destino.problem.empty()) problema = ruta + ": " + destino.problem;
+  return destino.path;
+}
+
+}  // namespace
+
 std::string texto_dibujo(const Dibujo& d, std::string_view linea) {
   std::string encabezado(encabezado_dibujo);
   if (!linea.empty()) encabezado.append("\n").append(linea);
   return platform::write_script(guion_dibujo(d), encabezado);
 }
 
+std::string problema_de_tipo(const std::string& ruta) {
+  std::string problema;
+  const std::string destino = destino_de(ruta, problema);
+  if (!problema.empty()) return problema;
+  struct stat estado;
+  if (::stat(destino.c_str(), &estado) != 0 || S_ISREG(estado.st_mode) || S_ISDIR(estado.st_mode))
+    return "";
+  return ruta + ": not a regular file (a pipe or a device); a drawing is kept in one";
+}
+
 std::string problema_de_escritura(const std::string& ruta) {
   namespace fs = std::filesystem;
-  const fs::path destino(ruta);
+  std::string problema;
+  const fs::path destino = destino_de(ruta, problema);
+  if (!problema.empty()) return problema;
   std::error_code error;
-  if (fs::exists(destino, error) && ::access(ruta.c_str(), W_OK) != 0)
+  if (fs::exists(destino, error) && ::access(destino.c_str(), W_OK) != 0)
     return ruta + ": cannot be replaced: " + std::strerror(errno);
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   const std::string sonda = (carpeta / ".coloreador-probe-XXXXXX").string();
@@ -37,8 +61,12 @@ std::string problema_de_escritura(const std::string& ruta) {
   return "";
 }
 
-GuardaDibujo::GuardaDibujo(std::string ruta, Texto texto)
-    : ruta_(std::move(ruta)), texto_(texto), escritor_([this] { escribe_lo_pendiente(); }) {}
+GuardaDibujo::GuardaDibujo(std::string ruta, Texto texto) : ruta_(std::move(ruta)), texto_(texto) {
+  std::string problema;
+  destino_ = destino_de(ruta_, problema);
+  if (destino_.empty()) destino_ = ruta_;
+  escritor_ = std::thread([this] { escribe_lo_pendiente(); });
+}
 
 GuardaDibujo::~GuardaDibujo() {
   {
@@ -87,7 +115,7 @@ void GuardaDibujo::escribe_lo_pendiente() {
       texto = escrito;
     }
     if (problema.empty() && (texto != escrito || !al_dia)) {
-      problema = platform::write_file_atomically(ruta_, texto);
+      problema = platform::write_file_atomically(destino_, texto);
       if (!problema.empty() && problema != antes)
         std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
     }
@@ -120,7 +148,7 @@ std::string GuardaDibujo::termina(const Dibujo& d) {
   espera();
   std::lock_guard<std::mutex> l(cerrojo_);
   if (!al_dia_) {
-    problema_ = platform::write_file_atomically(ruta_, guardado_);
+    problema_ = platform::write_file_atomically(destino_, guardado_);
     al_dia_ = problema_.empty();
   }
   return problema_;

@@ -23,15 +23,24 @@
 // second comment line when there is one, then the drawing script.
 std::string texto_dibujo(const Dibujo& d, std::string_view linea = {});
 
-// Whether a file can be made at `ruta` (a file created and removed in its
-// folder), and when it exists whether it may be replaced. Returns "" or why
-// not, as one line naming the path.
+// Each check returns "" or why not, as one line naming the path. Both look
+// where the saver writes: at the end of ruta's links, each followed as the
+// kernel's protected-symlinks rule would (platform/atomic_file.h).
+//
+// Whether `ruta` may hold a drawing: a regular file, or nothing yet; a pipe
+// (which would freeze the window at the first save) or a device such as
+// /dev/null may not. A folder is left to the reader, which names it.
+std::string problema_de_tipo(const std::string& ruta);
+// Whether a file can be made there (a file created and removed in its
+// folder), and when it exists whether it may be replaced.
 std::string problema_de_escritura(const std::string& ruta);
 
 class GuardaDibujo {
  public:
   using Texto = std::string (*)(const Dibujo&);
-  // `texto` composes what the file holds for a drawing.
+  // `texto` composes what the file holds for a drawing. The links of `ruta`
+  // are followed here, once: a link changed later does not move where the
+  // drawing goes.
   GuardaDibujo(std::string ruta, Texto texto);
   ~GuardaDibujo();  // once every write handed over is done
   GuardaDibujo(const GuardaDibujo&) = delete;
@@ -58,7 +67,8 @@ class GuardaDibujo {
  private:
   void escribe_lo_pendiente();
 
-  const std::string ruta_;
+  const std::string ruta_;  // as the user named it, for the messages
+  std::string destino_;     // where it is written
   const Texto texto_;
   std::function<void()> tras_escribir_;
   std::optional<Dibujo> visto_;  // the last drawing handed over

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "graph/almacen.h"
-#include "platform/mouse.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
 #include "shell_base/interfaz.h"
@@ -101,10 +100,7 @@ void redibuja_area() {
   dibuja_area(dibujo_del_almacen());
 }
 
-void desde_cero() {
-  elimina();
+void olvida_historia() {
   atras.clear();
   adelante.clear();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
 }

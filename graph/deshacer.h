@@ -77,6 +77,5 @@ void redibuja_area();
 // it: a node being moved.
 void dibuja_area(const Dibujo& d);
 
-// The state the program starts in: the store empty, no history, the screen
-// and the mouse driver reset.
-void desde_cero();
+// No history: the program's starting state (shell/proceso.h, vuelve_al_inicio).
+void olvida_historia();

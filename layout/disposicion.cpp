@@ -4,7 +4,8 @@
 #include <cassert>
 #include <cmath>
 #include <deque>
-#include <set>
+#include <limits>
+#include <optional>
 #include <tuple>
 
 #include "graph/almacen.h"
@@ -35,7 +36,7 @@ constexpr double separa = separacion_minima + 1;  // kept while optimising; roun
 // the layout (how far the distances stray from those in the graph), and two
 // centres nearer than they may be, until they are moved apart.
 constexpr double por_cruce = 1, por_atravesar = 3, por_roce = 0.3, por_estres = 0.05,
-                 por_junto = 10;
+                 por_junto = 60;
 constexpr double atraviesa = radio + 3, roza = 32;
 
 struct P {
@@ -135,6 +136,33 @@ Grafo prepara(int n, const Pares& pares) {
   return g;
 }
 
+// The fewest crossings any drawing of the graph has, at least: a drawing
+// without crossings of a graph whose shortest cycle has c nodes has at most
+// c / (c - 2) (n - 2) pairs, and each crossing taken out removes one pair.
+int cota_de_cruces(const Grafo& g) {
+  // The shortest cycle: from each node, the first pair met that does not
+  // lead back to where its end was reached from.
+  int ciclo = std::numeric_limits<int>::max();
+  for (int s = 0; s < g.n; s++) {
+    std::vector<int> previo(g.n, -1), hondo(g.n, 0);
+    previo[s] = s;
+    std::deque<int> cola{s};
+    while (!cola.empty()) {
+      const int u = cola.front();
+      cola.pop_front();
+      for (const int w : g.vecinos[u])
+        if (previo[w] < 0)
+          previo[w] = u, hondo[w] = hondo[u] + 1, cola.push_back(w);
+        else if (previo[u] != w)
+          ciclo = std::min(ciclo, hondo[u] + hondo[w] + 1);
+    }
+  }
+  if (ciclo > g.n) return 0;
+  const double cabe = static_cast<double>(ciclo) / (ciclo - 2) * (g.n - 2);
+  return std::max(0,
+                  static_cast<int>(std::ceil(static_cast<double>(g.pares.size()) - cabe - 1e-9)));
+}
+
 bool comparten_nodo(std::pair<int, int> e, std::pair<int, int> f) {
   return e.first == f.first || e.first == f.second || e.second == f.first || e.second == f.second;
 }
@@ -158,55 +186,104 @@ class Dibujo {
     return true;
   }
 
-  // Every term of the cost that involves v, with v at p; `cruces` counts the
-  // crossings among them.
-  double parte(int v, P p, int& cruces) const {
+  // Every term of the cost that involves v, with v at p, and how many of
+  // its crossings and lines through circles there are.
+  struct Parte {
+    double coste = 0;
+    int cruces = 0;
+    int atraviesan = 0;
+    // Fewer crossings, then fewer lines through circles; or the other way
+    // round; or a line through a circle weighed as three crossings. Then a
+    // lower cost.
+    enum class Orden { cruces_primero, atraviesan_primero, a_la_par };
+    std::pair<int, int> clave(Orden orden) const {
+      switch (orden) {
+        case Orden::cruces_primero:
+          return {cruces, atraviesan};
+        case Orden::atraviesan_primero:
+          return {atraviesan, cruces};
+        case Orden::a_la_par:
+          break;
+      }
+      return {cruces + 3 * atraviesan, atraviesan};
+    }
+    bool mejor_que(const Parte& o, Orden orden) const {
+      return clave(orden) < o.clave(orden) ||
+             (clave(orden) == o.clave(orden) && coste < o.coste - 1e-9);
+    }
+  };
+  Parte parte(int v, P p) const {
     const P guardada = pos_[v];
     pos_[v] = p;
-    double c = 0;
-    cruces = 0;
+    Parte r;
     for (const int e : g_.incidentes[v]) {
       const auto par = g_.pares[e];
       const P a = pos_[par.first], b = pos_[par.second];
       for (int f = 0; f < static_cast<int>(g_.pares.size()); f++)
         if (!comparten_nodo(par, g_.pares[f]) &&
             se_cruzan(a, b, pos_[g_.pares[f].first], pos_[g_.pares[f].second]))
-          cruces++;
+          r.cruces++;
       for (int w = 0; w < g_.n; w++)
-        if (w != par.first && w != par.second) c += cerca(pos_[w], a, b);
+        if (w != par.first && w != par.second) r.coste += cerca(pos_[w], a, b, r.atraviesan);
     }
     for (const auto& [a, b] : g_.pares)
-      if (a != v && b != v) c += cerca(p, pos_[a], pos_[b]);
+      if (a != v && b != v) r.coste += cerca(p, pos_[a], pos_[b], r.atraviesan);
     for (int w = 0; w < g_.n; w++)
-      if (w != v) c += por_estres * estres(v, w) + junto(v, w);
+      if (w != v) r.coste += por_estres * estres(v, w) + junto(v, w);
     pos_[v] = guardada;
-    return c + por_cruce * cruces;
+    r.coste += por_cruce * r.cruces;
+    return r;
   }
 
-  double total() const {
-    double c = 0;
+  // Where the stress would have v: each distance to another node as near
+  // its distance in the graph as the others allow (one step of stress
+  // majorisation), weighted towards the near ones.
+  P objetivo(int v) const {
+    double sx = 0, sy = 0, sw = 0;
+    for (int w = 0; w < g_.n; w++) {
+      if (w == v) continue;
+      const double d = unidad_ * g_.salto[v][w], peso = 1 / (d * d);
+      double dx = pos_[v].x - pos_[w].x, dy = (pos_[v].y - pos_[w].y) * g_.estira;
+      double largo = std::hypot(dx, dy);
+      if (largo < 1e-9) dx = 1e-3 * (v - w), dy = 1e-3, largo = std::hypot(dx, dy);
+      sx += peso * (pos_[w].x + d * dx / largo);
+      sy += peso * (pos_[w].y * g_.estira + d * dy / largo);
+      sw += peso;
+    }
+    return {std::clamp(sx / sw, x_min, x_max), std::clamp(sy / sw / g_.estira, y_min, y_max)};
+  }
+
+  // The work of one call of parte, in pairs of a line and a line or a node.
+  double trabajo(int v) const { return (g_.incidentes[v].size() + 1.0) * (g_.pares.size() + g_.n); }
+
+  // The whole cost, and all the crossings and lines through circles.
+  Parte total() const {
+    Parte r;
     const int m = static_cast<int>(g_.pares.size());
     for (int e = 0; e < m; e++) {
       const auto [a, b] = g_.pares[e];
       for (int f = e + 1; f < m; f++)
         if (!comparten_nodo(g_.pares[e], g_.pares[f]) &&
             se_cruzan(pos_[a], pos_[b], pos_[g_.pares[f].first], pos_[g_.pares[f].second]))
-          c += por_cruce;
+          r.cruces++;
       for (int w = 0; w < g_.n; w++)
-        if (w != a && w != b) c += cerca(pos_[w], pos_[a], pos_[b]);
+        if (w != a && w != b) r.coste += cerca(pos_[w], pos_[a], pos_[b], r.atraviesan);
     }
     for (int v = 0; v < g_.n; v++)
-      for (int w = v + 1; w < g_.n; w++) c += por_estres * estres(v, w) + junto(v, w);
-    return c;
+      for (int w = v + 1; w < g_.n; w++) r.coste += por_estres * estres(v, w) + junto(v, w);
+    r.coste += por_cruce * r.cruces;
+    return r;
   }
+  void pon(std::vector<P> pos) { pos_ = std::move(pos); }
 
  private:
-  // A line through the circle of p, or close by it.
-  static double cerca(P p, P a, P b) {
+  // A line through the circle of p, counted in `atraviesan`, or close by it.
+  static double cerca(P p, P a, P b, int& atraviesan) {
     const double d2 = distancia2_a_segmento(p, a, b);
     if (d2 >= roza * roza) return 0;
     const double d = std::sqrt(d2);
     const double roce = (roza - d) / (roza - atraviesa);
+    atraviesan += d < atraviesa;
     return (d < atraviesa ? por_atravesar : 0) + por_roce * roce * roce;
   }
 
@@ -280,32 +357,47 @@ std::vector<P> encaja(std::vector<P> pos, double estira, double& escala) {
   return pos;
 }
 
-// Moves each node that stands too near an earlier one to the nearest free
-// place (on a 4-pixel lattice); false when some node finds none.
-bool separa_nodos(const Grafo& g, std::vector<P>& pos) {
-  std::vector<P> puestos;
-  for (int v = 0; v < g.n; v++) {
+// Moves each node that stands too near an earlier one to a free place near
+// by (on a 4-pixel lattice), of those within `mas_lejos` pixels of the
+// nearest free one the one whose lines pass through fewest circles and cross
+// fewest others; false when some node finds none.
+bool separa_nodos(Dibujo& d, int n, int mas_lejos) {
+  std::vector<int> puestos;
+  for (int v = 0; v < n; v++) {
     const auto libre = [&](P p) {
       if (!dentro(p)) return false;
-      for (const P& q : puestos)
-        if (std::max(std::abs(q.x - p.x), std::abs(q.y - p.y)) < separa) return false;
+      for (const int w : puestos)
+        if (std::max(std::abs(d.en(w).x - p.x), std::abs(d.en(w).y - p.y)) < separa) return false;
       return true;
     };
-    P mejor = pos[v];
-    bool hallado = libre(mejor);
-    for (int r = 4; !hallado && r < ancho; r += 4) {
-      double mejor_d = 1e300;
+    const P desde = d.en(v);
+    puestos.push_back(v);
+    if (libre(desde)) continue;
+    // On a dense graph weighing every place costs too much: the nearest will do.
+    const bool pesa = d.trabajo(v) < 5000;
+    const auto clave = [&](P p) {
+      const Dibujo::Parte q = pesa ? d.parte(v, p) : Dibujo::Parte{};
+      return std::tuple{q.atraviesan, q.cruces};
+    };
+    const auto antes = clave(desde);
+    std::optional<std::tuple<int, int, double>> mejor_clave;
+    P mejor = desde;
+    int hasta = static_cast<int>(ancho);
+    for (int r = 4; r <= hasta; r += 4) {
       for (int dx = -r; dx <= r; dx += 4)
         for (int dy = -r; dy <= r; dy += 4) {
-          if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
-          const P p{pos[v].x + dx, pos[v].y + dy};
-          if (libre(p) && dx * dx + dy * dy < mejor_d) mejor = p, mejor_d = dx * dx + dy * dy;
+          const P p{desde.x + dx, desde.y + dy};
+          if (std::max(std::abs(dx), std::abs(dy)) != r || !libre(p)) continue;
+          const auto [atraviesan, cruces] = clave(p);
+          const std::tuple k{atraviesan, cruces, static_cast<double>(dx * dx + dy * dy)};
+          if (!mejor_clave || k < *mejor_clave) mejor_clave = k, mejor = p;
         }
-      hallado = mejor_d < 1e300;
+      if (!mejor_clave) continue;
+      if (hasta == static_cast<int>(ancho)) hasta = std::min(hasta, r + (pesa ? mas_lejos : 0));
+      if (std::tuple{std::get<0>(*mejor_clave), std::get<1>(*mejor_clave)} <= antes) break;
     }
-    if (!hallado) return false;
-    pos[v] = mejor;
-    puestos.push_back(mejor);
+    if (!mejor_clave) return false;
+    d.mueve(v, mejor);
   }
   return true;
 }
@@ -319,82 +411,6 @@ std::vector<P> en_rejilla(int n) {
     pos[i] = {x_min + ancho * (i % columnas + 0.5) / columnas,
               y_min + alto * (i / columnas + 0.5) / std::max(filas, 1)};
   return pos;
-}
-
-// Cycles that may be faces: for each pair, the shortest cycle through it,
-// kept when no pair joins two of its nodes across it and the other nodes
-// stay connected without it. The longest come first.
-std::vector<std::vector<int>> caras(const Grafo& g) {
-  std::set<std::vector<int>> vistas;
-  std::vector<std::vector<int>> halladas;
-  for (const auto& [a, b] : g.pares) {
-    std::vector<int> previo(g.n, -1);
-    previo[a] = a;
-    std::deque<int> cola{a};
-    while (!cola.empty() && previo[b] < 0) {
-      const int u = cola.front();
-      cola.pop_front();
-      for (const int w : g.vecinos[u])
-        if (previo[w] < 0 && !(u == a && w == b)) previo[w] = u, cola.push_back(w);
-    }
-    if (previo[b] < 0) continue;
-    std::vector<int> ciclo{b};
-    while (ciclo.back() != a) ciclo.push_back(previo[ciclo.back()]);
-    std::vector<int> clave = ciclo;
-    std::sort(clave.begin(), clave.end());
-    if (!vistas.insert(clave).second) continue;
-    std::vector<bool> en_ciclo(g.n, false);
-    for (const int v : ciclo) en_ciclo[v] = true;
-    int cuerdas = 0;
-    for (const auto& [u, w] : g.pares) cuerdas += en_ciclo[u] && en_ciclo[w];
-    if (cuerdas != static_cast<int>(ciclo.size())) continue;
-    int resto = -1, alcanzados = 0, fuera = 0;
-    for (int v = 0; v < g.n; v++)
-      if (!en_ciclo[v]) fuera++, resto = v;
-    if (resto >= 0) {
-      std::vector<bool> visto(en_ciclo);
-      std::deque<int> otra{resto};
-      visto[resto] = true;
-      while (!otra.empty()) {
-        const int u = otra.front();
-        otra.pop_front();
-        alcanzados++;
-        for (const int w : g.vecinos[u])
-          if (!visto[w]) visto[w] = true, otra.push_back(w);
-      }
-    }
-    if (alcanzados == fuera) halladas.push_back(ciclo);
-  }
-  std::stable_sort(halladas.begin(), halladas.end(),
-                   [](const auto& p, const auto& q) { return p.size() > q.size(); });
-  return halladas;
-}
-
-// Tutte's drawing: the cycle on a circle, every other node at the mean of
-// its neighbours. For a face of a graph that can be drawn without crossings,
-// and is well enough connected, it has none.
-std::vector<P> tutte(const Grafo& g, const std::vector<int>& cara) {
-  std::vector<P> pos(g.n, P{0, 0});
-  std::vector<bool> fijo(g.n, false);
-  for (std::size_t i = 0; i < cara.size(); i++) {
-    const double angulo = 2 * M_PI * i / cara.size();
-    pos[cara[i]] = {std::cos(angulo), std::sin(angulo)};
-    fijo[cara[i]] = true;
-  }
-  for (int vuelta = 0; vuelta < 500; vuelta++)
-    for (int v = 0; v < g.n; v++) {
-      if (fijo[v] || g.vecinos[v].empty()) continue;
-      P media{0, 0};
-      for (const int w : g.vecinos[v]) media.x += pos[w].x, media.y += pos[w].y;
-      pos[v] = {media.x / g.vecinos[v].size(), media.y / g.vecinos[v].size()};
-    }
-  return pos;
-}
-
-bool conexo(const Grafo& g) {
-  for (int v = 0; v < g.n; v++)
-    if (g.salto[0][v] > g.n) return false;
-  return true;
 }
 
 struct Temple {
@@ -422,9 +438,9 @@ void templa(Dibujo& d, int n, int pasos, const Temple& t, std::uint64_t semilla)
       p = {antes.x + r * (2 * azar.uniforme() - 1), antes.y + r * (2 * azar.uniforme() - 1)};
     }
     if (t.estricto ? !d.libre(v, p) : !dentro(p)) continue;
-    int cruces_despues, cruces_antes;
-    const double delta = d.parte(v, p, cruces_despues) - d.parte(v, antes, cruces_antes);
-    if (t.sin_cruces_nuevos && cruces_despues > cruces_antes) continue;
+    const Dibujo::Parte despues = d.parte(v, p), ahora = d.parte(v, antes);
+    const double delta = despues.coste - ahora.coste;
+    if (t.sin_cruces_nuevos && despues.cruces > ahora.cruces) continue;
     if (delta <= 0 || azar.uniforme() < std::exp(-delta / temperatura)) d.mueve(v, p);
   }
 }
@@ -479,6 +495,134 @@ Disposicion termina(const std::vector<P>& pos, const Pares& pares) {
   return d;
 }
 
+// Spreads a drawing without crossings: each node in turn moves towards
+// where the stress would have it, as far along the way as it can go (the
+// whole way, half, a quarter...) without a crossing more.
+void despliega(Dibujo& d, int n, int vueltas) {
+  for (int vuelta = 0; vuelta < vueltas; vuelta++)
+    for (int v = 0; v < n; v++) {
+      const P desde = d.en(v), hacia = d.objetivo(v);
+      const int cruces = d.parte(v, desde).cruces;
+      for (double f = 1; f > 0.03; f /= 2) {
+        const P p{desde.x + f * (hacia.x - desde.x), desde.y + f * (hacia.y - desde.y)};
+        if (d.parte(v, p).cruces <= cruces) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+}
+
+// Pushes apart, a little at a time, centres nearer than they may be on both
+// axes, each pair along the axis on which they are further apart, never
+// adding a crossing if so asked; true when no two are left too near.
+bool aparta(Dibujo& d, int n, int vueltas, bool sin_cruces_nuevos) {
+  for (int vuelta = 0; vuelta < vueltas; vuelta++) {
+    bool juntos = false;
+    for (int v = 0; v < n; v++) {
+      P empuje{0, 0};
+      for (int w = 0; w < n; w++) {
+        const double dx = d.en(v).x - d.en(w).x, dy = d.en(v).y - d.en(w).y;
+        if (w == v || std::max(std::abs(dx), std::abs(dy)) >= separa) continue;
+        juntos = true;
+        const double lado = v < w ? -1 : 1;
+        if (std::abs(dx) >= std::abs(dy))
+          empuje.x += (dx != 0 ? std::copysign(1.0, dx) : lado) * ((separa - std::abs(dx)) / 2 + 1);
+        else
+          empuje.y += (dy != 0 ? std::copysign(1.0, dy) : lado) * ((separa - std::abs(dy)) / 2 + 1);
+      }
+      if (empuje.x == 0 && empuje.y == 0) continue;
+      const P desde = d.en(v);
+      const int cruces = sin_cruces_nuevos ? d.parte(v, desde).cruces : 0;
+      for (double f = 1; f > 0.03; f /= 2) {
+        const P p{std::clamp(desde.x + f * empuje.x, x_min, x_max),
+                  std::clamp(desde.y + f * empuje.y, y_min, y_max)};
+        if (!sin_cruces_nuevos || d.parte(v, p).cruces <= cruces) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+    if (!juntos) return true;
+  }
+  return false;
+}
+
+// Moves one node at a time to the free place where its lines pass through
+// fewest circles and cross fewest others (then where the cost is least):
+// the best of a lattice over the whole area, then of a finer one round it.
+// Rounds go on while some node moves, as far as `presupuesto` (in pairs of
+// a line and a line or a node, as parte counts them) goes. A drawing
+// without crossings stays so.
+double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
+                Dibujo::Parte::Orden orden) {
+  for (bool movido = true; movido && presupuesto > 0;) {
+    movido = false;
+    for (int v = 0; v < n && presupuesto > 0; v++) {
+      const double trabajo = d.trabajo(v);
+      const int puntos = static_cast<int>(std::clamp(presupuesto / (n * trabajo), 24.0, 3000.0));
+      const double paso = std::sqrt(ancho * alto / puntos);
+      P mejor = d.en(v);
+      Dibujo::Parte mejor_parte = d.parte(v, mejor);
+      const int ahora = mejor_parte.cruces;
+      const auto prueba = [&](P p) {
+        if (!d.libre(v, p)) return;
+        presupuesto -= trabajo;
+        const Dibujo::Parte q = d.parte(v, p);
+        if (sin_cruces_nuevos && q.cruces > ahora) return;
+        if (q.mejor_que(mejor_parte, orden)) mejor = p, mejor_parte = q;
+      };
+      for (double x = x_min + paso / 2; x < x_max; x += paso)
+        for (double y = y_min + paso / 2; y < y_max; y += paso) prueba({x, y});
+      const P centro = mejor;
+      for (double dx = -paso / 2; dx <= paso / 2; dx += paso / 4)
+        for (double dy = -paso / 2; dy <= paso / 2; dy += paso / 4)
+          prueba({centro.x + dx, centro.y + dy});
+      if (mejor.x != d.en(v).x || mejor.y != d.en(v).y) d.mueve(v, mejor), movido = true;
+    }
+  }
+  return presupuesto;
+}
+
+// Shakes the drawing out of where moving one node no longer helps: again
+// and again one or two nodes go to random free places (near by and without
+// a crossing more, for a drawing without crossings) and every node is moved
+// to its best place as above; the result is kept when it reads no worse (a
+// line through a circle as bad as three crossings), and undone otherwise;
+// until the crossings are down to `cota`, which no drawing goes below, and
+// no line passes through a circle.
+void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uint64_t semilla) {
+  Azar azar(semilla);
+  std::vector<P> mejor = d.posiciones();
+  Dibujo::Parte mejor_parte = d.total();
+  while (presupuesto > 0 && (mejor_parte.atraviesan > 0 || mejor_parte.cruces > cota)) {
+    for (int k = 1 + azar.entre(2); k > 0; k--) {
+      const int v = azar.entre(n);
+      const P desde = d.en(v);
+      const int cruces = plano ? d.parte(v, desde).cruces : 0;
+      for (int intento = 0; intento < 20; intento++) {
+        const P p = plano ? P{desde.x + 160 * (azar.uniforme() - 0.5),
+                              desde.y + 160 * (azar.uniforme() - 0.5)}
+                          : P{x_min + ancho * azar.uniforme(), y_min + alto * azar.uniforme()};
+        if (d.libre(v, p) && (!plano || d.parte(v, p).cruces <= cruces)) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+    const double tramo = std::min(presupuesto, 2e6);
+    presupuesto -= tramo - recoloca(d, n, tramo, plano,
+                                    plano ? Dibujo::Parte::Orden::atraviesan_primero
+                                          : Dibujo::Parte::Orden::cruces_primero);
+    const Dibujo::Parte ahora = d.total();
+    const auto orden = Dibujo::Parte::Orden::a_la_par;
+    if (ahora.clave(orden) <= mejor_parte.clave(orden))
+      mejor = d.posiciones(), mejor_parte = ahora;
+    else
+      d.pon(mejor);
+  }
+}
+
 struct Inicio {
   std::vector<P> pos;
   double t_inicio;  // how hot its annealing starts
@@ -486,9 +630,11 @@ struct Inicio {
 };
 
 // Where the search starts from: the stress layout from a circle and from
-// scattered places, and, for a graph with few enough pairs to be drawn
-// without crossings, Tutte's drawings on cycles that may be faces, which
-// then take no move that adds a crossing. `unidad` is the scale of the first.
+// scattered places; for a graph that can be drawn without crossings, such
+// drawings (plano.h) spread over the area, which then take no move that
+// adds a crossing; for any other not too dense, such drawings of parts of
+// it, found taking its pairs in shuffled orders. `unidad` is the scale of
+// the first stress layout.
 std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   std::vector<Inicio> inicios;
   inicios.push_back({encaja(mayoriza(g, en_circulo(g.n)), g.estira, unidad), 0.6, false});
@@ -497,10 +643,29 @@ std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   for (P& p : esparcidos) p = {g.n * azar.uniforme(), g.n * azar.uniforme()};
   double otra_escala;
   inicios.push_back({encaja(mayoriza(g, esparcidos), g.estira, otra_escala), 0.6, false});
-  if (conexo(g) && static_cast<int>(g.pares.size()) <= 3 * g.n - 6) {
-    const auto ciclos = caras(g);
-    for (std::size_t i = 0; i < ciclos.size() && i < 3; i++)
-      inicios.push_back({encaja(tutte(g, ciclos[i]), g.estira, otra_escala), 0.1, true});
+  const auto sin_cruzar = [&](const Pares& pares, int cuantos, bool plano) {
+    for (const auto& dibujo : sin_cruces(g.n, pares, cuantos, ancho / alto)) {
+      std::vector<P> pos;
+      for (const auto& [x, y] : dibujo)
+        pos.push_back({x_min + (x + 1) / 2 * ancho, y_min + (y + 1) / 2 * alto});
+      Dibujo d(g, pos, unidad);
+      despliega(d, g.n, 60);
+      inicios.push_back({d.posiciones(), 0.1, plano});
+    }
+  };
+  if (incrusta(g.n, g.pares)) {
+    sin_cruzar(g.pares, 3, true);
+  } else if (static_cast<int>(g.pares.size()) <= 4 * g.n) {
+    // A graph with a few crossings too many has a large part without them;
+    // from drawings of that part, the other pairs added, the crossings are
+    // few to begin with.
+    Pares orden = g.pares;
+    Azar baraja(7);
+    for (int k = 0; k < (g.n <= 20 || g.pares.size() <= 2u * g.n ? 6 : 4); k++) {
+      sin_cruzar(parte_plana(g.n, orden), 1, false);
+      for (int i = static_cast<int>(orden.size()) - 1; i > 0; i--)
+        std::swap(orden[i], orden[baraja.entre(i + 1)]);
+    }
   }
   return inicios;
 }
@@ -517,41 +682,72 @@ Disposicion dispon(int nodos, const Pares& pares) {
   // densest graphs to a fraction of a second.
   const double m = static_cast<double>(pares.size());
   const double por_paso = (2 * m / nodos + 1) * (m + nodos) + nodos;
-  const int pasos =
-      static_cast<int>(std::clamp(2e7 / (por_paso * inicios.size()), 40.0 * nodos, 600.0 * nodos));
+  const int pasos = static_cast<int>(
+      std::clamp(1.5e7 / (por_paso * inicios.size()), 10.0 * nodos, 600.0 * nodos));
   // Always far enough apart, should no start be.
   Disposicion mejor = termina(llena(en_rejilla(nodos)), pares);
-  std::tuple<int, double> mejor_nota{std::numeric_limits<int>::max(), 0};
+  std::tuple<int, int, double> mejor_nota{std::numeric_limits<int>::max(), 0, 0};
+  std::vector<P> mejor_pos;
+  // Crossings and lines through circles are what a reader sees first: a
+  // graph that can be drawn without crossings is, with as few lines through
+  // circles as can be; any other with the fewest of both, a line through a
+  // circle as bad as three crossings.
+  const bool plano =
+      std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
+  const auto considera = [&](const Dibujo& d) {
+    Disposicion hecha = termina(llena(d.posiciones()), pares);
+    const Medidas medidas = mide(hecha, pares);
+    const std::tuple nota = plano ? std::tuple{medidas.cruces, medidas.atraviesan, d.total().coste}
+                                  : std::tuple{medidas.cruces + 3 * medidas.atraviesan,
+                                               medidas.atraviesan, d.total().coste};
+    if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha), mejor_pos = d.posiciones();
+  };
   for (std::size_t i = 0; i < inicios.size(); i++) {
     Dibujo d(g, inicios[i].pos, unidad);
     templa(d, nodos, pasos, {inicios[i].t_inicio, 0.005, ancho / 4, 3, false, inicios[i].plano},
            0x5eed + i);
-    std::vector<P> pos = d.posiciones();
-    if (!separa_nodos(g, pos)) continue;
-    Dibujo separado(g, pos, unidad);
-    templa(separado, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
-    Disposicion hecha = termina(llena(separado.posiciones()), pares);
-    // Crossings and lines through circles are what a reader sees first.
-    const Medidas medidas = mide(hecha, pares);
-    const std::tuple nota{medidas.cruces + 3 * medidas.atraviesan, separado.total()};
-    if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha);
+    if (!aparta(d, nodos, inicios[i].plano ? 300 : 100, inicios[i].plano) &&
+        !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))
+      continue;
+    templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
+    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano,
+             Dibujo::Parte::Orden::cruces_primero);
+    considera(d);
+  }
+  if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
+    Dibujo d(g, mejor_pos, unidad);
+    // The smaller and sparser the graph, the more shaking the second allows.
+    const double presupuesto = nodos <= 20 ? 3e7 : m <= 2 * nodos ? 1.5e7 : 5e6;
+    sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
+    considera(d);
+  }
+  if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {
+    // Where lines still pass through circles, trading crossings for them,
+    // none where there are none.
+    Dibujo d(g, mejor_pos, unidad);
+    if (plano)
+      sacude(d, nodos, 0, true, 1e7, 0x5ace);
+    else
+      recoloca(d, nodos, 5e6, false, Dibujo::Parte::Orden::a_la_par);
+    considera(d);
   }
   return mejor;
 }
 
 Medidas mide(const Disposicion& d, const Pares& pares) {
   Medidas m;
-  const auto p = [](Punto q) { return P{static_cast<double>(q.x), static_cast<double>(q.y)}; };
+  const auto p = [&](int v) {
+    return P{static_cast<double>(d.centros[v].x), static_cast<double>(d.centros[v].y)};
+  };
   for (std::size_t e = 0; e < pares.size(); e++) {
-    const auto [ca, cb] = d.clics[e];
+    const auto [a, b] = pares[e];
     for (std::size_t f = e + 1; f < pares.size(); f++)
       if (!comparten_nodo(pares[e], pares[f]) &&
-          se_cruzan(p(ca), p(cb), p(d.clics[f].first), p(d.clics[f].second)))
+          se_cruzan(p(a), p(b), p(pares[f].first), p(pares[f].second)))
         m.cruces++;
     bool atraviesa_alguno = false;
     for (int w = 0; w < static_cast<int>(d.centros.size()); w++)
-      if (w != pares[e].first && w != pares[e].second &&
-          distancia2_a_segmento(p(d.centros[w]), p(ca), p(cb)) < (radio + 1) * (radio + 1))
+      if (w != a && w != b && distancia2_a_segmento(p(w), p(a), p(b)) < (radio + 1) * (radio + 1))
         atraviesa_alguno = true;
     m.atraviesan += atraviesa_alguno;
   }

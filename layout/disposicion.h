@@ -7,20 +7,20 @@
 // of placement. The two clicks of an edge never share an x or a y, and every
 // centre and click lies in the placement region.
 //
-// Beyond that the layout is made to be read: few crossings, no edge through
-// the circle of a node it does not join where that can be helped, nodes
-// spread over the drawing area, each click inside its node's circle on the
-// side of the other end, so the line runs from circle to circle. The same
-// graph always gives the same layout.
+// Beyond that the layout is made to be read: none of its lines cross when
+// the graph can be drawn so (plano.h), few cross otherwise (the small named
+// graphs at their crossing numbers), no edge runs through the circle of a
+// node it does not join where the search finds a way round, nodes spread
+// over the drawing area, each click inside its node's circle on the side of
+// the other end, so the line runs from circle to circle. The same graph
+// always gives the same layout, in well under a second.
 #pragma once
 
 #include <utility>
 #include <vector>
 
 #include "graph/region.h"
-
-// Node indices 0.. in placement order, each pair with a < b.
-using Pares = std::vector<std::pair<int, int>>;
+#include "layout/plano.h"
 
 struct Disposicion {
   std::vector<Punto> centros;                  // node i's centre
@@ -34,7 +34,7 @@ constexpr int separacion_minima = 55;
 // At most max_nodos nodes.
 Disposicion dispon(int nodos, const Pares& pares);
 
-// How readable a layout is, on the lines as drawn from click to click.
+// How readable a layout is, on the lines from centre to centre.
 struct Medidas {
   int cruces = 0;               // pairs of lines without a common node that cross
   int atraviesan = 0;           // lines that pass through the circle of a node they do not join

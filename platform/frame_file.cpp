@@ -11,8 +11,15 @@ namespace platform {
 
 namespace {
 
+// libpng would print its own line beside the caller's; the caller says it.
+void fail_quietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+void warn_quietly(png_structp, png_const_charp) {}
+
 std::string fill_png(std::FILE* file, const RgbImage& image) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail_quietly, warn_quietly);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
@@ -58,11 +65,15 @@ std::string dump_text(const Framebuffer& frame) {
   return text;
 }
 
-std::string write_png(const Framebuffer& frame, const std::string& path) {
+Fill png_of(const Framebuffer& frame) {
   RgbImage image{screen_width, screen_height, {}};
   image.pixels.reserve(frame.size());
   for (const std::uint8_t index : frame) image.pixels.push_back(palette_rgb[index & 15]);
-  return write_rgb_png(image, path);
+  return [image = std::move(image)](std::FILE* file) { return fill_png(file, image); };
+}
+
+std::string write_png(const Framebuffer& frame, const std::string& path) {
+  return write_file_atomically(path, png_of(frame));
 }
 
 std::string write_rgb_png(const RgbImage& image, const std::string& path) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/atomic_file.h"
 #include "platform/screen.h"
 
 namespace platform {
@@ -25,6 +26,9 @@ struct RgbImage {
 std::string write_png(const Framebuffer& frame, const std::string& path);
 std::string write_rgb_png(const RgbImage& image, const std::string& path);
 std::string write_dump(const Framebuffer& frame, const std::string& path);
+
+// What write_png writes, for a caller that prepares several files at once.
+Fill png_of(const Framebuffer& frame);
 
 // The dump text itself, for tests that compare frames.
 std::string dump_text(const Framebuffer& frame);

@@ -42,6 +42,8 @@
 //   for the main to end the program as Salir does. Once the window is open,
 //   SIGTERM, SIGINT and SIGHUP throw EndingSignal the same way (a thread of
 //   the device waits for them), for the main to end by end_by_signal.
+//   take_events takes what is pending in (and may throw so) for a caller
+//   that hands out readings of its own meanwhile, as a script is played.
 //
 // Benchmark knobs, read from the environment when the device is made:
 //   COLOREADOR_NO_WAIT=1        readings never wait: the busy loop, to compare
@@ -86,6 +88,7 @@ class SdlDevice : public Device {
   bool key_waiting() override;
   int wait_key() override;
   void pause(int milliseconds) override;
+  void take_events() override;
 
   // The window's title, outside the frame; "Coloreador" until set.
   void set_title(const std::string& title);

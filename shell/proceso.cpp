@@ -10,6 +10,7 @@
 #include "graph/deshacer.h"
 #include "graph/dibujo.h"
 #include "graph/vertices.h"
+#include "platform/mouse.h"
 #include "platform/screen.h"
 #include "shell/corrige.h"
 #include "shell/senala.h"
@@ -129,6 +130,13 @@ void Proceso() {
       salida = 1;
     }
   }
+}
+
+void vuelve_al_inicio() {
+  elimina();
+  olvida_historia();
+  platform::reset_screen();
+  platform::reset_mouse_driver();
 }
 
 void coloreador_main() {

@@ -12,3 +12,7 @@ void Proceso();
 
 // What main does: Interfaz, then Proceso.
 void coloreador_main();
+
+// Back to the state the program starts in, the device aside: no drawing, no
+// history, graphics off, the mouse driver reset.
+void vuelve_al_inicio();

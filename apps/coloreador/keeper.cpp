@@ -44,7 +44,10 @@ Problem Keeper::lock_for(const std::string& path, platform::FileLock& lock) cons
 void Keeper::keep_in(const std::string& path, platform::FileLock lock) {
   if (saver_) saver_->espera();
   saver_.reset();
-  if (lock.held()) lock_ = std::move(lock);
+  if (lock.held()) {
+    lock_ = std::move(lock);
+    platform::remove_stale_temporaries(path);
+  }
   // The session starts in the file it remembers: only a new one is remembered.
   if (session_ && !file_.empty()) remember_session_file(path);
   file_ = path;

@@ -5,13 +5,15 @@
 // played first and saved after every change; with --record, the session is
 // written down as a replay script. A problem with either file found before
 // the window opens is one line on standard error and status 2, with the files
-// left as they were; one met on the way out is status 1.
+// left as they were (the recording is made then, empty); one met on the way
+// out is status 1.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/coloreador/keeper.h"
 #include "apps/coloreador/work_file.h"
@@ -19,6 +21,7 @@
 #include "graph/archivo_dibujo.h"
 #include "graph/deshacer.h"
 #include "graph/dibujo.h"
+#include "platform/atomic_file.h"
 #include "platform/mouse.h"
 #include "platform/observed_device.h"
 #include "platform/player_device.h"
@@ -26,18 +29,21 @@
 #include "platform/screen.h"
 #include "platform/script_file.h"
 #include "platform/sdl_device.h"
+#include "platform/usage.h"
 #include "shell/proceso.h"
 
 namespace {
 
-constexpr const char* usage_text =
+constexpr platform::Tool tool{
+    "coloreador",
     "usage: coloreador [FILE] [--record RECORDING]\n"
     "       coloreador GRAPH | --session [FILE]\n"
-    "       coloreador --help | --version\n"
+    "       coloreador --help | --version\n",
     "Opens the window: draw a graph with the mouse and colour it with four colours;\n"
     "where four do not suffice, the part that needs five is drawn in red.\n"
     "  FILE                 open the drawing kept in FILE, or start one there; it is\n"
-    "                       saved after every change; one window per file\n"
+    "                       saved after every change; one window per file. A regular\n"
+    "                       file (or none yet), a script of at most 64 MiB\n"
     "  GRAPH                a graph file (DIMACS or pairs), laid out as coloreador-draw\n"
     "                       lays it out; never written: the drawing goes to GRAPH's\n"
     "                       name with the extension .coloreador, a new file beside it\n"
@@ -45,8 +51,9 @@ constexpr const char* usage_text =
     "                       $XDG_DATA_HOME/coloreador/ (what the desktop menu runs);\n"
     "                       plain `coloreador` starts empty and keeps nothing until\n"
     "                       Ctrl+S\n"
-    "  --record RECORDING   write the whole session to RECORDING, a new file, as a\n"
-    "                       script coloreador-replay plays\n"
+    "  --record RECORDING   write the whole session to RECORDING, a new file made\n"
+    "                       at the start, as a script coloreador-replay plays;\n"
+    "                       whole lines only when the disk fills up\n"
     "  --help               print this and exit\n"
     "  --version            print the version and exit\n"
     "Keys: Backspace or Ctrl+Z takes back the newest change (Borrar and Colorea\n"
@@ -54,7 +61,7 @@ constexpr const char* usage_text =
     "name, Ctrl+O opens a drawing or a graph file (Enter accepts, Esc gives up);\n"
     "Delete removes the node or the edge under the pointer; the right button drags\n"
     "a node with its edge ends; in the clause view any key goes back to the\n"
-    "drawing.\n";
+    "drawing.\n"};
 
 struct Options {
   std::string drawing;  // FILE, or empty
@@ -62,23 +69,17 @@ struct Options {
   bool session = false;
 };
 
-enum class Request { run, help, version, bad };
-
-Request parse_options(int argc, char** argv, Options& options) {
-  if (argc == 2 && std::string_view(argv[1]) == "--help") return Request::help;
-  if (argc == 2 && std::string_view(argv[1]) == "--version") return Request::version;
-  for (int i = 1; i < argc; i++) {
-    const std::string arg = argv[i];
-    if (arg == "--record" && i + 1 < argc && options.record.empty())
-      options.record = argv[++i];
-    else if (arg == "--session" && !options.session)
+// --session takes no value, which the common reading of a command line does
+// not know: it is taken out first, once.
+std::vector<char*> without_session(int argc, char** argv, Options& options) {
+  std::vector<char*> rest(argv, argv + argc);
+  for (auto it = rest.begin() + 1; it != rest.end(); ++it)
+    if (std::string_view(*it) == "--session") {
       options.session = true;
-    else if (!arg.empty() && arg[0] != '-' && options.drawing.empty())
-      options.drawing = arg;
-    else
-      return Request::bad;
-  }
-  return Request::run;
+      rest.erase(it);
+      break;
+    }
+  return rest;
 }
 
 bool same_file(const std::string& a, const std::string& b) {
@@ -91,6 +92,7 @@ bool same_file(const std::string& a, const std::string& b) {
 std::string check_files(const Options& options, platform::Script& drawing) {
   std::error_code error;
   if (!options.drawing.empty()) {
+    if (std::string problem = problema_de_tipo(options.drawing); !problem.empty()) return problem;
     if (std::filesystem::exists(options.drawing, error) || error) {
       if (std::string problem = platform::read_script_file(options.drawing, drawing);
           !problem.empty())
@@ -158,13 +160,13 @@ int run_session(platform::SdlDevice& window, platform::Script drawing, platform:
       return signal.number;
     } catch (OpenRequested& opened) {
       drawing = std::move(opened.drawing);
-      desde_cero();
+      vuelve_al_inicio();
       continue;
     }
     if (player.handed_over()) return 0;
     drawing = platform::before_reading(drawing, player.readings_played() - 1);
     if (recorder != nullptr) recorder->discard_held();
-    desde_cero();
+    vuelve_al_inicio();
   }
 }
 
@@ -191,19 +193,14 @@ std::string take_work_file(Options& options, platform::Script& laid_out, Keeper&
 
 int main(int argc, char** argv) {
   Options options;
-  switch (parse_options(argc, argv, options)) {
-    case Request::help:
-      std::fputs(usage_text, stdout);
-      return 0;
-    case Request::version:
-      std::puts("coloreador " COLOREADOR_VERSION);
-      return 0;
-    case Request::bad:
-      std::fputs(usage_text, stderr);
-      return 2;
-    case Request::run:
-      break;
-  }
+  std::vector<char*> args = without_session(argc, argv, options);
+  const int count = static_cast<int>(args.size());
+  const std::string usage_problem =
+      platform::read_command_line(count, args.data(), {{"--record", &options.record}},
+                                  {"FILE", &options.drawing, false, false});
+  if (const int status = platform::answer_command_line(count, args.data(), usage_problem, tool);
+      status >= 0)
+    return status;
   platform::SdlDevice window;
   Keeper keeper(window, options.session);
   platform::Script laid_out;
@@ -218,7 +215,13 @@ int main(int argc, char** argv) {
   }
   if (!laid_out.steps.empty()) drawing = std::move(laid_out);
   std::optional<platform::Recorder> recorder;
-  if (!options.record.empty()) recorder.emplace(options.record);
+  if (!options.record.empty()) {
+    recorder.emplace(options.record);
+    if (!recorder->open_problem().empty()) {
+      std::fprintf(stderr, "%s: %s\n", options.record.c_str(), recorder->open_problem().c_str());
+      return 2;
+    }
+  }
   const int ending_signal =
       run_session(window, std::move(drawing), recorder ? &*recorder : nullptr, keeper);
 

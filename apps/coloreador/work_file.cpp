@@ -10,6 +10,7 @@
 #include "layout/disposicion.h"
 #include "layout/lee_grafo.h"
 #include "platform/atomic_file.h"
+#include "platform/script_file.h"
 #include "platform/text_file.h"
 
 namespace fs = std::filesystem;
@@ -44,8 +45,12 @@ Problem open_work_file(const std::string& path, bool may_be_new, Opened& opened)
   }
   if (fs::is_directory(status))
     return {path + ": is a folder", shown_name(path) + " es una carpeta"};
+  // A pipe would hold the window up until something writes to it.
+  if (std::string problem = problema_de_tipo(path); !problem.empty())
+    return {problem, shown_name(path) + " no es un archivo regular"};
   std::string text;
-  if (std::string problem = platform::read_text(path, text); !problem.empty())
+  if (std::string problem = platform::read_text(path, text, platform::max_script_bytes);
+      !problem.empty())
     return {problem, shown_name(path) + " no se puede leer"};
   try {
     opened.drawing = platform::parse_script(text);
@@ -122,7 +127,7 @@ std::string session_file(std::string& path) {
   if (error) return folder + ": cannot make the session folder: " + error.message();
   path = folder + "/dibujo" + drawing_extension;
   std::string last;
-  if (platform::read_text(pointer_file(), last).empty()) {
+  if (platform::read_text(pointer_file(), last, 4096).empty()) {
     while (!last.empty() && (last.back() == '\n' || last.back() == '\r')) last.pop_back();
     if (!last.empty() && fs::is_regular_file(last, error)) path = last;
   }

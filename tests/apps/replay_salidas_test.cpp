@@ -101,13 +101,20 @@ TEST_F(ReplayOutputs, HelpListsEveryOptionAndAnOptionWithoutItsFileIsBadUsage) {
   const std::string ayuda = (dir_ / "ayuda.txt").string();
   ASSERT_EQ(std::system((std::string(REPLAY_TOOL) + " --help > " + ayuda).c_str()), 0);
   const std::string texto = lee(ayuda);
-  for (const std::string opcion : {"--png", "--dump", "--save", "--cnf", "--col", "--help"}) {
+  for (const std::string opcion : {"--png", "--dump", "--save", "--cnf", "--col"}) {
     EXPECT_NE(texto.find("  " + opcion), std::string::npos) << opcion;
     const Salida s = corre(escribe("").string() + " " + opcion);
     EXPECT_EQ(s.estado, 2) << opcion;
-    EXPECT_EQ(s.error.rfind("usage: coloreador-replay SCRIPT", 0), 0u) << opcion;
-    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 1) << opcion;
+    EXPECT_EQ(s.error.rfind("coloreador-replay: " + opcion +
+                                " needs a file name\n"
+                                "usage: coloreador-replay SCRIPT",
+                            0),
+              0u)
+        << opcion << ": " << s.error;
+    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 2) << opcion;
   }
+  for (const std::string linea : {"  --help", "  --version", "all of it or,"})
+    EXPECT_NE(texto.find(linea), std::string::npos) << linea;
 }
 
 }  // namespace

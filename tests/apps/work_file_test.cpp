@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -35,6 +36,7 @@ TEST_F(ArchivoDeTrabajo, EachNameGivesADrawingOrOneLineOfWhatIsWrong) {
   escribe("hecho.col", "1 2\n");
   escribe("hecho.coloreador", "mine\n");
   fs::create_directories(dir / "carpeta");
+  ASSERT_EQ(::mkfifo((dir / "tubo").c_str(), 0600), 0);
   struct Caso {
     const char* que;
     std::string nombre;
@@ -53,6 +55,8 @@ TEST_F(ArchivoDeTrabajo, EachNameGivesADrawingOrOneLineOfWhatIsWrong) {
        "nuevo.coloreador no existe", "", false},
       {"a folder", "carpeta", false, en("carpeta") + ": is a folder", "carpeta es una carpeta", "",
        false},
+      {"a pipe, which would hold the window up", "tubo", false, en("tubo") + ": not a regular file",
+       "tubo no es un archivo regular", "", false},
       {"neither", "texto.txt", false,
        en("texto.txt") + ":1: ", "texto.txt no es un dibujo ni un grafo", "", false},
       {"a graph whose drawing is there", "hecho.col", false,

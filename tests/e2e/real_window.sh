@@ -258,6 +258,21 @@ scenario_salir_in_the_file() {
   expect_recording_replays_to_last_frame "$work/salir-grabacion.txt"
 }
 
+# A file that takes minutes to play: the window's closing and SIGTERM are heard
+# while it plays, and the file is left as it was.
+scenario_heard_while_a_file_plays() {
+  local file="$work/largo.txt"
+  for _ in 1 2 3 4 5; do echo 'mouse 300 200 0 1000000000'; done > "$file"
+  cp "$file" "$work/largo.before"
+  start_program largo-senal "$file"
+  kill -TERM "$app_pid"
+  expect_exit 143
+  start_program largo-cerrar "$file"
+  python3 "$helper" close "$window" || fail "largo: could not ask the window to close"
+  expect_exit 0
+  cmp -s "$file" "$work/largo.before" || fail "largo: the file changed"
+}
+
 start_desktop "$desktop_width" "$desktop_height"
 scenario_nodes_and_resize
 scenario_colour_a_graph
@@ -268,4 +283,5 @@ scenario_record_a_session
 scenario_killed_while_drawing
 scenario_open_and_carry_on
 scenario_salir_in_the_file
+scenario_heard_while_a_file_plays
 echo "real window: every scenario passed"

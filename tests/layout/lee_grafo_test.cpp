@@ -31,8 +31,6 @@ TEST(LeeGrafo, ReadsEitherFormIntoNodesAndDistinctPairs) {
        5,
        {{0, 1}, {1, 4}}},
       {"pairs: thirty nodes", "30 1", 30, {{0, 29}}},
-      {"nothing at all", "", 0, {}},
-      {"only # comments", "# nothing\n\n", 0, {}},
   };
   for (const Caso& c : casos) {
     const GrafoLeido g = lee_grafo(c.texto);
@@ -45,7 +43,7 @@ TEST(LeeGrafo, RefusesEachKindOfBadLineWithItsNumber) {
   struct Caso {
     std::string texto;
     int linea;
-    const char* problema;
+    std::string problema;
   };
   const Caso casos[] = {
       {"p edge 31 0\n", 1, "more than 30 nodes (31)"},
@@ -62,8 +60,17 @@ TEST(LeeGrafo, RefusesEachKindOfBadLineWithItsNumber) {
       {"p edge 3 many\n", 1, "M is not a whole number: 'many'"},
       {"p edge 3 1\np edge 3 1\n", 2, "a second p line"},
       {"c\ne 1 2\np edge 3 1\n", 2, "an e line before the p line"},
-      {"c only comments\nc\n", 2, "no 'p edge N M' line"},
       {"1 2\n2 31\n", 2, "more than 30 nodes (31)"},
+      {"1 2\n2 34\n46 1\n40 41\n3 46\n", 3, "more than 30 nodes (46)"},
+      {"p edge 0000000000000000000000000000000000000000000000046 0\n", 1,
+       "more than 30 nodes (46)"},
+      {"1 2\n1 " + std::string(5000, '0') + "99\n", 2, "more than 30 nodes (99)"},
+      {"1 2\n1 " + std::string(5000, '0') + "x\n", 2,
+       "J is not a whole number: '" + std::string(40, '0') + "'"},
+      {"p edge 3 1\ne 1 " + std::string(5000, '0') + "7\n", 2, "node 7 is out of range 1..3"},
+      {"1 2\n" + std::string(5000, '0') + " 1\n", 2,
+       "node 0 is out of range: nodes are numbered from 1"},
+      {"c comment\ne\x01 1 2\n", 2, "the line holds a control character"},
       {"1 2\n0 1\n", 2, "node 0 is out of range: nodes are numbered from 1"},
       {"1 2\n-4 1\n", 2, "node -4 is out of range: nodes are numbered from 1"},
       {"1 2\n3 3\n", 2, "node 3 is joined to itself"},
@@ -83,6 +90,32 @@ TEST(LeeGrafo, RefusesEachKindOfBadLineWithItsNumber) {
       EXPECT_EQ(e.linea, c.linea) << c.texto;
       EXPECT_EQ(std::string(e.what()), c.problema) << c.texto;
     }
+  }
+}
+
+// Nothing but comments and blank lines is no graph at all, and no line of it
+// is to blame.
+TEST(LeeGrafo, RefusesATextWithoutAGraphAsAWhole) {
+  for (const std::string texto : {"", "\n\n", "# a title\n", "c only comments\nc\n"}) {
+    try {
+      lee_grafo(texto);
+      ADD_FAILURE() << texto << " was read";
+    } catch (const ErrorDeGrafo& e) {
+      EXPECT_EQ(e.linea, 0) << texto;
+      EXPECT_STREQ(e.what(), "no graph in it") << texto;
+    }
+  }
+}
+
+// A comment is the writer's: any byte may stand in it, as in a script.
+TEST(LeeGrafo, ReadsAnyByteInsideAComment) {
+  const std::string raros("\x01\x00\xff\x1b\r", 5);
+  for (const std::string& texto :
+       {"c " + raros + "\np edge 2 1\ne 1 2\n", "p edge 2 1 # " + raros + "\ne 1 2\n",
+        "# " + raros + "\n1 2 #" + raros + "\n"}) {
+    const GrafoLeido g = lee_grafo(texto);
+    EXPECT_EQ(g.nodos, 2);
+    EXPECT_EQ(g.pares, (Pares{{0, 1}}));
   }
 }
 

@@ -29,6 +29,7 @@ share/doc/coloreador/docs/coloreado.png
 share/doc/coloreador/docs/fnc.png
 share/doc/coloreador/docs/grafos/dodecaedro.png
 share/doc/coloreador/docs/grafos/myciel3.png
+share/doc/coloreador/docs/navegador.png
 share/doc/coloreador/docs/pantalla.png
 share/doc/coloreador/docs/rechazado.png
 share/icons/hicolor/128x128/apps/org.example.Coloreador.png

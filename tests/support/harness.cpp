@@ -50,7 +50,7 @@ Guion& Guion::sigue(const Guion& otro) {
 }
 
 void reinicia() {
-  desde_cero();
+  vuelve_al_inicio();
 }
 
 namespace {
