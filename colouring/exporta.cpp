@@ -7,6 +7,7 @@
 #include "colouring/adyacencia.h"
 #include "colouring/fnc.h"
 #include "graph/almacen.h"
+#include "graph/archivo_dibujo.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ std::string texto_col(const Dibujo& d) {
   for (const auto& [i, j] : pares)
     texto += "e " + std::to_string(i) + " " + std::to_string(j) + "\n";
   return texto;
+}
+
+std::string texto_dibujo_con_pares(const Dibujo& d) {
+  const int n = static_cast<int>(d.nodos.size());
+  const auto pares = pares_unidos(n, adyacencia_de(d));
+  std::string linea = std::to_string(n) + " nodos, " + std::to_string(pares.size()) + " aristas:";
+  for (const auto& [i, j] : pares)
+    linea.append(" ").append(std::to_string(i)).append("-").append(std::to_string(j));
+  return texto_dibujo(d, linea);
 }
 
 std::string texto_cnf(const Dibujo& d) {

@@ -17,4 +17,7 @@
 #include "graph/dibujo.h"
 
 std::string texto_col(const Dibujo& d);
+// The drawing file (graph/archivo_dibujo.h) with the pairs on its second
+// line, so that it reads as a graph too: `# 5 nodos, 6 aristas: 1-2 1-3 ...`.
+std::string texto_dibujo_con_pares(const Dibujo& d);
 std::string texto_cnf(const Dibujo& d);

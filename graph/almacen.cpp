@@ -1,6 +1,5 @@
 #include "graph/almacen.h"
 
-#include <cassert>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -68,25 +67,6 @@ void elimina() {
   historial_es_nodo.clear();
   bloqueado = false;
   cambios_almacen++;
-}
-
-bool retira_ultimo() {
-  if (historial_es_nodo.empty()) return false;
-  if (historial_es_nodo.back()) {
-    assert(ultimo != nullptr && nnodos > 0);
-    recorre = ultimo->ant;
-    delete ultimo;
-    ultimo = recorre;
-    nnodos--;
-  } else {
-    assert(ultimo1 != nullptr);
-    recorre1 = ultimo1->ant;
-    delete ultimo1;
-    ultimo1 = recorre1;
-  }
-  historial_es_nodo.pop_back();
-  cambios_almacen++;
-  return true;
 }
 
 const std::vector<bool>& historial_almacen() {

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <vector>
 
@@ -24,8 +25,10 @@ std::string destino_de(const std::string& ruta, std::string& problema) {
 
 }  // namespace
 
-std::string texto_dibujo(const Dibujo& d) {
-  return platform::write_script(guion_dibujo(d), encabezado_dibujo);
+std::string texto_dibujo(const Dibujo& d, std::string_view linea) {
+  std::string encabezado(encabezado_dibujo);
+  if (!linea.empty()) encabezado.append("\n").append(linea);
+  return platform::write_script(guion_dibujo(d), encabezado);
 }
 
 std::string problema_de_tipo(const std::string& ruta) {
@@ -58,31 +61,92 @@ std::string problema_de_escritura(const std::string& ruta) {
   return "";
 }
 
-GuardaDibujo::GuardaDibujo(std::string ruta) : ruta_(std::move(ruta)) {
+GuardaDibujo::GuardaDibujo(std::string ruta, Texto texto) : ruta_(std::move(ruta)), texto_(texto) {
   std::string problema;
   destino_ = destino_de(ruta_, problema);
   if (destino_.empty()) destino_ = ruta_;
+  escritor_ = std::thread([this] { escribe_lo_pendiente(); });
+}
+
+GuardaDibujo::~GuardaDibujo() {
+  {
+    std::lock_guard<std::mutex> l(cerrojo_);
+    acaba_ = true;
+  }
+  aviso_.notify_all();
+  escritor_.join();
 }
 
 void GuardaDibujo::empieza(const Dibujo& d) {
-  empezado_ = true;
-  guardado_ = texto_dibujo(d);
+  visto_ = d;
+  std::lock_guard<std::mutex> l(cerrojo_);
+  guardado_ = texto_(d);
+  al_dia_ = true;
 }
 
 void GuardaDibujo::mira(const Dibujo& d) {
-  if (!empezado_) return;
-  std::string texto = texto_dibujo(d);
-  if (texto == guardado_ && al_dia_) return;
-  guardado_ = std::move(texto);
-  const std::string problema = platform::write_file_atomically(destino_, guardado_);
-  al_dia_ = problema.empty();
-  if (!al_dia_ && problema != problema_)
-    std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
-  problema_ = problema;
+  if (!visto_) return;
+  {
+    std::lock_guard<std::mutex> l(cerrojo_);
+    if (d == *visto_ && (al_dia_ || pendiente_)) return;
+    pendiente_ = d;
+  }
+  visto_ = d;
+  aviso_.notify_all();
+}
+
+// The text is composed here too, off the caller's thread.
+void GuardaDibujo::escribe_lo_pendiente() {
+  std::unique_lock<std::mutex> l(cerrojo_);
+  for (;;) {
+    aviso_.wait(l, [this] { return pendiente_.has_value() || acaba_; });
+    if (!pendiente_) return;
+    const Dibujo d = std::move(*pendiente_);
+    pendiente_.reset();
+    escribiendo_ = true;
+    const std::string antes = problema_, escrito = guardado_;
+    const bool al_dia = al_dia_;
+    l.unlock();
+    std::string texto, problema;
+    try {
+      texto = texto_(d);
+    } catch (const std::exception& e) {
+      problema = std::string("cannot be put as a drawing script: ") + e.what();
+      texto = escrito;
+    }
+    if (problema.empty() && (texto != escrito || !al_dia)) {
+      problema = platform::write_file_atomically(destino_, texto);
+      if (!problema.empty() && problema != antes)
+        std::fprintf(stderr, "%s: %s\n", ruta_.c_str(), problema.c_str());
+    }
+    l.lock();
+    guardado_ = std::move(texto);
+    escribiendo_ = false;
+    al_dia_ = problema.empty();
+    problema_ = problema;
+    aviso_.notify_all();
+    if (tras_escribir_) {
+      l.unlock();
+      tras_escribir_();
+      l.lock();
+    }
+  }
+}
+
+std::string GuardaDibujo::problema() const {
+  std::lock_guard<std::mutex> l(cerrojo_);
+  return problema_;
+}
+
+void GuardaDibujo::espera() {
+  std::unique_lock<std::mutex> l(cerrojo_);
+  aviso_.wait(l, [this] { return !pendiente_ && !escribiendo_; });
 }
 
 std::string GuardaDibujo::termina(const Dibujo& d) {
   mira(d);
+  espera();
+  std::lock_guard<std::mutex> l(cerrojo_);
   if (!al_dia_) {
     problema_ = platform::write_file_atomically(destino_, guardado_);
     al_dia_ = problema_.empty();

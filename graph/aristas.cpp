@@ -31,6 +31,7 @@ void completa_arista(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int1
   hidemousepointer();
   line(x1, y1, x, y);
   showmousepointer();
+  anota(Cambio::arista);
   push1(x1, y1, x, y);
 }
 
@@ -43,9 +44,13 @@ std::int16_t pon_aristas() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Arista button
   while (salida == 0) {
-    atiende_teclas([&] {
+    atiende_teclas({x, y}, [&](Orden orden) {
+      if (orden == Orden::rehacer) {
+        rehaz(Donde::modo);
+        return;
+      }
       if (p == 0) {
-        deshaz();
+        deshaz(Donde::modo);
         return;
       }
       p = 0;
@@ -54,6 +59,7 @@ std::int16_t pon_aristas() {
       redibuja_area();
     });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (x1 > 0 && y1 > 0) banda(x1, y1, x, y);
     if (en_boton(boton_arista, x, y)) {
       // Leaving without an edge, as node mode leaves on its own button.

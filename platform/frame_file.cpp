@@ -25,21 +25,25 @@ std::string fill_png(std::FILE* file, const RgbImage& image) {
     png_destroy_write_struct(&png, nullptr);
     return "out of memory";
   }
-  std::vector<png_byte> row(static_cast<std::size_t>(image.width) * 3);
+  const int channels = image.alpha ? 4 : 3;
+  std::vector<png_byte> row(static_cast<std::size_t>(image.width) * channels);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return "cannot write the PNG";
   }
   png_init_io(png, file);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, image.width, image.height, 8,
+               image.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < image.height; y++) {
     for (int x = 0; x < image.width; x++) {
       const std::uint32_t rgb = image.pixels[static_cast<std::size_t>(y) * image.width + x];
-      row[x * 3] = static_cast<png_byte>(rgb >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(rgb >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(rgb);
+      png_byte* pixel = &row[static_cast<std::size_t>(x) * channels];
+      pixel[0] = static_cast<png_byte>(rgb >> 16);
+      pixel[1] = static_cast<png_byte>(rgb >> 8);
+      pixel[2] = static_cast<png_byte>(rgb);
+      if (image.alpha) pixel[3] = static_cast<png_byte>(rgb >> 24);
     }
     png_write_row(png, row.data());
   }

@@ -192,7 +192,11 @@ int key_code(const SDL_KeyboardEvent& key) {
     default:
       break;
   }
-  if ((key.keysym.mod & KMOD_CTRL) != 0 && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  // A terminal hands Ctrl+Shift+Z over as Ctrl+Z; the program takes it for
+  // redo, which is Ctrl+Y's code.
+  if (ctrl && (key.keysym.mod & KMOD_SHIFT) != 0 && sym == SDLK_z) return 'Y' - '@';
+  if (ctrl && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
   return sym > 0 && sym < 128 ? sym : 0;
 }
 
@@ -220,7 +224,9 @@ struct SdlDevice::Window {
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
-  Uint32 signal_event = 0;  // the event type an ending signal arrives as
+  Uint32 signal_event = 0;            // the event type an ending signal arrives as
+  std::atomic<Uint32> wake_event{0};  // the event type wake() sends
+  std::string title = "Coloreador";
 
   const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
   const bool report_frames = env_flag("COLOREADOR_REPORT_FRAMES");
@@ -269,7 +275,7 @@ std::string SdlDevice::Window::open() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
   const int scale = starting_scale(desktop.w, desktop.h);
   // Shown once the window manager is free to place it.
-  window = SDL_CreateWindow("Coloreador", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             screen_width * scale, screen_height * scale,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -290,6 +296,7 @@ std::string SdlDevice::Window::open() {
   set_window_icon(window);
   leave_placement_to_window_manager(window);
   SDL_ShowWindow(window);
+  wake_event = SDL_RegisterEvents(1);
   signal_event = SDL_RegisterEvents(1);
   if (signal_event == static_cast<Uint32>(-1)) {
     signal_event = 0;  // no event to bring them: let them end the program as they would
@@ -477,6 +484,20 @@ SdlDevice::~SdlDevice() = default;
 std::string SdlDevice::start_graphics() {
   if (window_->window != nullptr) return "";
   return window_->open();
+}
+
+void SdlDevice::wake() {
+  const Uint32 type = window_->wake_event;
+  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
+void SdlDevice::set_title(const std::string& title) {
+  if (title == window_->title) return;
+  window_->title = title;
+  if (window_->window != nullptr) SDL_SetWindowTitle(window_->window, title.c_str());
 }
 
 MouseReading SdlDevice::read_mouse() {

@@ -12,6 +12,7 @@
 #include "graph/vertices.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
+#include "shell/corrige.h"
 #include "shell/pasos.h"
 #include "shell/senala.h"
 #include "shell_base/interfaz.h"
@@ -33,18 +34,34 @@ void orden_arista() {
   pon_aristas();
 }
 
-// The drawing is locked before its part to blame is worked out, which reads
-// the lock to tell a refusal.
-void orden_colorea() {
-  pintaboton(boton_colorea, 1);
-  activa_DP();
-  fija_bloqueo(true);
+// What Colorea draws over the coloured or refused picture: the part to blame
+// and the message, which takes the drawing colour left before.
+void marca_colorea() {
   const Dibujo dibujo = dibujo_del_almacen();
   const Nodos parte = parte_a_senalar(dibujo);
   senala_aristas(dibujo, parte);
   outtextxy(220, 340, "Presione Borrar o Salir ");
   senala_nodos(dibujo, parte);
+}
+
+// The drawing is locked before its part to blame is worked out, which reads
+// the lock to tell a refusal.
+void orden_colorea() {
+  anota(Cambio::coloreo);
+  pintaboton(boton_colorea, 1);
+  activa_DP();
+  fija_bloqueo(true);
+  marca_colorea();
   pintaboton(boton_colorea, 0);
+}
+
+// A step taken back or done again that leaves the drawing locked leaves it as
+// Colorea did: over the area as Refresh draws it, the message black, or white
+// on white with nothing drawn (a refusal's red line comes with its part).
+void como_tras_colorea() {
+  const Dibujo dibujo = dibujo_del_almacen();
+  setcolor(dibujo.nodos.empty() && dibujo.aristas.empty() ? 15 : 0);
+  marca_colorea();
 }
 
 void orden_refresh() {
@@ -69,8 +86,11 @@ void orden_fnc() {
   pop1();
 }
 
+// Borrar of an empty, unlocked drawing changes nothing: a held button makes no
+// further steps to take back.
 void orden_borrar() {
   pintaboton(boton_borrar, 1);
+  if (ultimo != nullptr || ultimo1 != nullptr || bloqueo_almacen()) anota(Cambio::borrado);
   elimina();
   limpia_area_dibujo();
   pintaboton(boton_borrar, 0);
@@ -79,18 +99,23 @@ void orden_borrar() {
 }  // namespace
 
 void Proceso() {
+  fija_correcciones({suprime, arrastra});
   std::int16_t x = 0, y = 0, button = 0;
   std::int16_t salida = 0;
   std::int16_t termine = 0;
   while (salida == 0) {
     atiende_teclas(
-        [&] {
-          if (termine == 0) deshaz();
+        {x, y},
+        [&](Orden orden) {
+          if (!(orden == Orden::deshacer ? deshaz() : rehaz())) return;
+          termine = bloqueo_almacen() ? 1 : 0;
+          if (termine == 1) como_tras_colorea();
         },
         [](int tecla) {
           if (abre_pasos(tecla)) vista_pasos(dibujo_del_almacen());
         });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (button != 1) continue;
     if (termine == 0 && en_boton(boton_nodo, x, y)) {
       orden_nodo();
@@ -115,6 +140,7 @@ void Proceso() {
 
 void vuelve_al_inicio() {
   elimina();
+  olvida_historia();
   platform::reset_screen();
   platform::reset_mouse_driver();
 }

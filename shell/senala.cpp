@@ -5,29 +5,8 @@
 #include "graph/almacen.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
+#include "shell_base/interfaz.h"
 #include "shell_base/raton.h"
-
-namespace {
-
-bool en_area(int x, int y) {
-  return x >= 1 && x <= 639 && y >= 27 && y <= 348;
-}
-
-// Draws with `dibuja`, then puts back every pixel it changed outside the
-// drawing area: a circle near the top of the area would reach the title bar.
-template <class F>
-void dentro_del_area(F dibuja) {
-  const platform::Framebuffer antes = platform::framebuffer();
-  dibuja();
-  const platform::Framebuffer& ahora = platform::framebuffer();
-  for (int y = 0; y < platform::screen_height; y++)
-    for (int x = 0; x < platform::screen_width; x++) {
-      const int i = y * platform::screen_width + x;
-      if (!en_area(x, y) && ahora[i] != antes[i]) putpixel(x, y, antes[i]);
-    }
-}
-
-}  // namespace
 
 Nodos parte_a_senalar(const Dibujo& d) {
   if (!rechazado(d)) return 0;

@@ -57,3 +57,15 @@ void Interfaz() {
   outtextxy(235, 365, "Opciones del Sistema");
   showmousepointer();
 }
+
+void dentro_del_area(const std::function<void()>& dibuja) {
+  const platform::Framebuffer antes = platform::framebuffer();
+  dibuja();
+  const platform::Framebuffer& ahora = platform::framebuffer();
+  for (int y = 0; y < platform::screen_height; y++)
+    for (int x = 0; x < platform::screen_width; x++) {
+      const int i = y * platform::screen_width + x;
+      const bool en_area = x >= 1 && x <= 639 && y >= 27 && y <= 348;
+      if (!en_area && ahora[i] != antes[i]) putpixel(x, y, antes[i]);
+    }
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 // A button of the options panel: its corners as pintaboton takes them (the
 // right-hand x first) and its label.
@@ -38,3 +39,7 @@ void Interfaz();
 inline void limpia_area_dibujo() {
   pintaAT(1, 27, 639, 348);
 }
+
+// Draws with `dibuja`, then puts back every pixel it changed outside the
+// drawing area: a circle near the top of the area would reach the title bar.
+void dentro_del_area(const std::function<void()>& dibuja);

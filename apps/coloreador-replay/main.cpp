@@ -53,7 +53,7 @@ platform::Fill contents_of(int output) {
     case dump:
       return platform::fill_with(platform::dump_text(frame));
     case save:
-      return platform::fill_with(texto_dibujo(dibujo_del_almacen()));
+      return platform::fill_with(texto_dibujo_con_pares(dibujo_del_almacen()));
     case cnf:
       return platform::fill_with(texto_cnf(dibujo_del_almacen()));
     case col:

@@ -5,7 +5,9 @@
 // window, which without a display ends with status 1: a status 2 shows the
 // checks stopped it.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <string>
 
+#include "platform/file_lock.h"
 #include "tests/apps/replay_fixture.h"
 #include "tests/support/otro_usuario.h"
 
@@ -204,13 +207,77 @@ TEST_F(Coloreador, PastTheChecksItWouldOpenTheWindow) {
   EXPECT_EQ(lee(dir_ / "sesion.txt"), "");
 }
 
+// A graph file stands for the new drawing beside it: refused when that is
+// there already; else laid out, said so, and the graph file left alone.
+TEST_F(Coloreador, AGraphFileIsLaidOutAndItsDrawingGoesBesideIt) {
+  const std::string grafo = "p edge 3 3\ne 1 2\ne 2 3\ne 1 3\n";
+  crea(dir_ / "triangulo.col", grafo, lectura_escritura);
+  const std::string salida = " > " + (dir_ / "stdout").string();
+  Salida s = corre_programa(WINDOW_TOOL, (dir_ / "triangulo.col").string() + salida);
+  EXPECT_EQ(s.estado, 1) << "past the checks: " << s.error;
+  EXPECT_NE(
+      lee(dir_ / "stdout").find("the drawing goes to " + (dir_ / "triangulo.coloreador").string()),
+      std::string::npos)
+      << lee(dir_ / "stdout");
+  EXPECT_EQ(lee(dir_ / "triangulo.col"), grafo);
+  EXPECT_FALSE(fs::exists(dir_ / "triangulo.coloreador")) << "nothing made before the window";
+
+  crea(dir_ / "triangulo.coloreador", "mine\n", lectura_escritura);
+  s = corre_programa(WINDOW_TOOL, (dir_ / "triangulo.col").string() + salida);
+  EXPECT_EQ(s.estado, 2);
+  EXPECT_TRUE(una_linea_sobre(s.error, (dir_ / "triangulo.coloreador").string()));
+  EXPECT_NE(s.error.find("already there"), std::string::npos) << s.error;
+  EXPECT_EQ(lee(dir_ / "triangulo.coloreador"), "mine\n");
+}
+
+// One window per file: a file another program holds is refused, by any of
+// its names; a lock whose holder was killed blocks nothing.
+TEST_F(Coloreador, AFileOpenElsewhereIsRefusedAndAKilledHoldersLockIsNot) {
+  crea(dir_ / "dibujo.txt", un_nodo, lectura_escritura);
+  platform::FileLock otro;
+  ASSERT_EQ(otro.take((dir_ / "dibujo.txt").string()), "");
+  Salida s = corre_programa(WINDOW_TOOL, (dir_ / "." / "dibujo.txt").string());
+  EXPECT_EQ(s.estado, 2);
+  EXPECT_TRUE(una_linea_sobre(s.error, (dir_ / "." / "dibujo.txt").string()));
+  EXPECT_NE(s.error.find("open in another Coloreador window (in use by process " +
+                         std::to_string(::getpid()) + ")"),
+            std::string::npos)
+      << s.error;
+  EXPECT_EQ(lee(dir_ / "dibujo.txt"), un_nodo);
+  otro.release();
+
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    platform::FileLock suyo;
+    if (suyo.take((dir_ / "dibujo.txt").string()).empty()) ::pause();
+    ::_exit(1);
+  }
+  ::usleep(200 * 1000);
+  ::kill(hijo, SIGKILL);
+  ::waitpid(hijo, nullptr, 0);
+  s = corre_programa(WINDOW_TOOL, (dir_ / "dibujo.txt").string() + " > /dev/null");
+  EXPECT_EQ(s.estado, 1) << "past the checks: " << s.error;
+}
+
+// The menu's session lives in the data folder, made when missing.
+TEST_F(Coloreador, TheSessionIsKeptInTheDataFolder) {
+  ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  const Salida s = corre_programa(WINDOW_TOOL, "--session > /dev/null");
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(s.estado, 1) << "past the checks: " << s.error;
+  EXPECT_TRUE(fs::is_directory(dir_ / "coloreador"));
+  EXPECT_TRUE(fs::is_empty(dir_ / "coloreador")) << "nothing written before the window";
+}
+
 TEST_F(Coloreador, HelpVersionAndUsage) {
   const std::string salida = (dir_ / "stdout").string();
   Salida s = corre_programa(WINDOW_TOOL, "--help > " + salida);
   EXPECT_EQ(s.estado, 0);
   const std::string ayuda = lee(salida);
   for (const char* linea : {"coloreador [FILE] [--record RECORDING]", "--record RECORDING",
-                            "--version", "Backspace or Ctrl+Z", "p opens the step view"})
+                            "--version", "Backspace or Ctrl+Z", "coloreador GRAPH", "--session",
+                            "Ctrl+S", "Ctrl+O", "Ctrl+Y", "Delete", "right button",
+                            "p opens the step view"})
     EXPECT_NE(ayuda.find(linea), std::string::npos) << linea;
   s = corre_programa(WINDOW_TOOL, "--version > " + salida);
   EXPECT_EQ(s.estado, 0);
@@ -231,6 +298,7 @@ TEST_F(Coloreador, HelpVersionAndUsage) {
     EXPECT_EQ(s.estado, 2) << malo;
     EXPECT_EQ(s.error, std::string("coloreador: ") + problema +
                            "\nusage: coloreador [FILE] [--record RECORDING]\n"
+                           "       coloreador GRAPH | --session [FILE]\n"
                            "       coloreador --help | --version\n")
         << malo;
     EXPECT_EQ(lee(salida), "") << malo;

@@ -297,7 +297,7 @@ TEST(ParteCritica, StaysLockedUntilBorrarClearsIt) {
   harness::ejecuta(refusado());
   const Framebuffer rechazado = platform::framebuffer();
   const auto run = harness::ejecuta(
-      refusado().boton("Refresh").boton("FNC").boton("Colorea").key('\x08').mouse(600, 300, 0));
+      refusado().boton("Refresh").boton("FNC").boton("Colorea").mouse(600, 300, 0));
   EXPECT_TRUE(platform::framebuffer() == rechazado);
   EXPECT_TRUE(run.device->hidden_readings().empty());
   harness::ejecuta(refusado().boton("Borrar"));

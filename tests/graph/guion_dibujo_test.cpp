@@ -214,6 +214,13 @@ std::string diferencia(const platform::Framebuffer& guardado, const platform::Fr
   return "";
 }
 
+platform::Script sin_teclas(const platform::Script& s) {
+  platform::Script r;
+  for (const platform::Step& paso : s.steps)
+    if (std::holds_alternative<platform::MouseStep>(paso)) r.steps.push_back(paso);
+  return r;
+}
+
 TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
   const platform::Script refresh =
       platform::Script().add_reading({387, 425, 1}).add_reading({387, 425, 0});
@@ -230,9 +237,10 @@ TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
     SCOPED_TRACE("seed " + std::to_string(semilla));
     const long lecturas = 200 + static_cast<long>(semilla * 7919 % 12000);
     // Every fourth session starts from five joined nodes refused by Colorea,
-    // locked until it presses Borrar.
+    // locked until it presses Borrar; without keys, which could take the
+    // colouring back.
     const platform::Script azar = uso_al_azar::Generador(semilla, false).guion(lecturas);
-    const platform::Script sesion = semilla % 4 == 0 ? mas(cinco_unidos, azar) : azar;
+    const platform::Script sesion = semilla % 4 == 0 ? mas(cinco_unidos, sin_teclas(azar)) : azar;
     harness::ejecuta(sesion);
     harness::ejecuta(mas(vuelta.tras(sesion), refresh));
     const platform::Framebuffer esperado = platform::framebuffer();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graph/almacen.h"
+#include "graph/deshacer.h"
 #include "graph/dibujo.h"
 #include "platform/font.h"
 #include "platform/mouse.h"
