@@ -99,7 +99,7 @@ void run_session(platform::Script drawing) {
       kept = true;
       changes_kept = cambios_almacen;
       const Dibujo d = dibujo_del_almacen();
-      platform::keep_in_page(d == Dibujo{} ? "" : texto_dibujo(d));
+      platform::keep_in_page(d == Dibujo{} ? "" : texto_dibujo_con_pares(d));
     });
     platform::PlayerDevice player(drawing, canvas);
     platform::use_device(&player);
@@ -131,7 +131,7 @@ const char* coloreador_web_open(const char* name, const char* text, int length) 
 // The drawing as its compact script, as Guardar downloads it.
 const char* coloreador_web_drawing() {
   static std::string text;
-  text = texto_dibujo(dibujo_del_almacen());
+  text = texto_dibujo_con_pares(dibujo_del_almacen());
   return text.c_str();
 }
 
