@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "tests/support/grafos.h"
@@ -44,12 +45,25 @@ struct Tiempo {
   bool coloreable;
 };
 Tiempo mide_colorea(const Grafo& g, int veces);
+// The same in this thread's CPU time, which the machine's other work hardly
+// changes: the smallest of `veces` runs, in microseconds.
+double mide_colorea_cpu(const Grafo& g, int veces);
 
 template <class F>
 double microsegundos(F&& f) {
   const auto t0 = std::chrono::steady_clock::now();
   benchmark::DoNotOptimize(f());
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The CPU time this thread spends in f, in microseconds.
+template <class F>
+double microsegundos_cpu(F&& f) {
+  timespec t0, t1;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+  benchmark::DoNotOptimize(f());
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  return (t1.tv_sec - t0.tv_sec) * 1e6 + (t1.tv_nsec - t0.tv_nsec) / 1e3;
 }
 
 double mediana(std::vector<double> v);
