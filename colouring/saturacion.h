@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "colouring/adyacencia.h"
@@ -39,3 +40,23 @@ struct PasoArbol {
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo = nullptr);
+
+// The same search kept between calls: each avanza may make max_partes more
+// splits and goes on where the last one stopped, so that a caller may share
+// its time with another method. Once decided it answers the same again.
+// `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
+class SaturacionPorTramos {
+ public:
+  SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
+                      std::vector<PasoArbol>* arbol);
+  ~SaturacionPorTramos();
+  SaturacionPorTramos(const SaturacionPorTramos&) = delete;
+  SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;
+
+  Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo = nullptr);
+
+  class Motor;
+
+ private:
+  std::unique_ptr<Motor> motor;
+};
