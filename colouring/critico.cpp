@@ -5,7 +5,8 @@
 //   nodes go at once, and again after each node left out: what is left is
 //   the set's 4-core.
 // - Five mutually joined nodes need five colours, and so does any set that
-//   holds the nodes the complete search's last refusal rested on.
+//   holds the nodes the complete search's last refusal rested on; the first
+//   such refusal is the one Colorea itself met (nucleo_del_rechazo).
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free;
 //   where it does not, the complete search tries its colours first.
@@ -126,7 +127,7 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
 // rule starts at h - 1, on the first ones; h is found by halving.
 Nodos parte_critica(int n, const Adyacencia& unidos) {
   std::vector<Coloreo> hallados;
-  Nodos refutados = ~Nodos{0};  // a set known to need five colours, once one is
+  Nodos refutados = nucleo_del_rechazo(n, unidos);  // a set known to need five colours
   auto cinco = [&](Nodos nodos) {
     nodos = nucleo(nodos, unidos);
     if (nodos == 0) return false;
