@@ -15,7 +15,13 @@
 //   colouring takes its colour from every neighbour in one step, and the
 //   nodes left with none, one or two colours come out of a few operations
 //   on the four sets, for all nodes at once.
-// A state is 28 bytes and copied down the stack of splits; nothing is undone.
+// - Each refusal notes the nodes it rests on: a node left with no colour,
+//   whoever took its colours, and whoever those were forced by. A split
+//   whose node a refusal below does not rest on is refuted by that refusal
+//   alone, so the search jumps back over it without trying its other
+//   colours, and what is left of the whole refusal names a set of nodes that
+//   needs five colours on its own, often far smaller than the drawing.
+// A state is 44 bytes and copied down the stack of splits; nothing is undone.
 #include "colouring/saturacion.h"
 
 #include <array>
@@ -33,6 +39,7 @@ struct Estado {
   std::array<std::uint32_t, 4> con_color;  // per colour k + 1: the nodes it is open to
   std::uint32_t por_colorear;              // nodes the search must still colour
   std::uint32_t revisar;                   // nodes aparta must look at again
+  std::array<std::uint32_t, 4> de_color;   // per colour k + 1: the nodes coloured with it
   std::uint8_t usados;                     // colours some node has
   std::array<std::int8_t, 4> de_pista;     // the colour each colour of the hint became, or -1
   std::int8_t apartados;                   // nodes set aside: apartado[0 .. apartados)
@@ -75,6 +82,9 @@ struct Marco {
   std::uint8_t opciones;  // colours not tried yet, bit k for colour k + 1
   std::int8_t primero;    // the hint's colour, to try before the others, or -1
   std::int8_t sugerido;   // the hint's own colour for v, or -1
+  std::uint32_t razon;    // the nodes the refusals of the colours tried rest on
+  std::size_t inicio;     // where its split starts in the tree
+  std::size_t prueba;     // where the colour being tried starts in the tree
 };
 
 }  // namespace
@@ -96,7 +106,10 @@ class SaturacionPorTramos::Motor {
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
   std::uint32_t clique = 0;                       // coloured before any other node
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
-  std::uint32_t tocados = 0;                      // nodes coloured or left with no colour
+  // Per coloured node: the nodes its colour rests on, itself and, where it
+  // was left one colour, those that took the others from it, and so on.
+  std::array<std::uint32_t, max_nodos> razon{};
+  std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
 
   // Where the search stands between calls.
   Estado base;                            // the parts not searched yet start from here
@@ -113,6 +126,9 @@ class SaturacionPorTramos::Motor {
     if (arbol != nullptr)
       arbol->push_back({tipo, static_cast<std::int8_t>(nodo), static_cast<std::int8_t>(c + 1)});
   }
+  std::size_t pasos() const { return arbol == nullptr ? 0 : arbol->size(); }
+  std::uint32_t sin_colores(const Estado& e, int v, std::uint8_t colores) const;
+  bool recibe(std::uint32_t r);
   bool colorea(Estado& e, int v, int c);
   void quita(Estado& e, int v);
   void aparta(Estado& e);
@@ -124,25 +140,39 @@ class SaturacionPorTramos::Motor {
 
 using Saturacion = SaturacionPorTramos::Motor;
 
+// Why v has none of `colores` open: for each, the reason of a neighbour
+// coloured with it.
+std::uint32_t Saturacion::sin_colores(const Estado& e, int v, std::uint8_t colores) const {
+  std::uint32_t r = 0;
+  for (; colores != 0; colores &= colores - 1)
+    r |= razon[std::countr_zero(unidos[v] & e.de_color[std::countr_zero(colores)])];
+  return r;
+}
+
 // Colours v with c and takes c from its neighbours; a node left with one
-// colour takes it the same way. False when a node is left with none.
+// colour takes it the same way, resting on whoever took the others. False
+// when a node is left with none; then `refutados` holds the nodes that rests on.
 bool Saturacion::colorea(Estado& e, int v, int c) {
+  razon[v] = std::uint32_t{1} << v;
   for (;;) {
     quita(e, v);
-    tocados |= std::uint32_t{1} << v;
     e.usados |= static_cast<std::uint8_t>(1 << c);
+    e.de_color[c] |= std::uint32_t{1} << v;
     color[v] = static_cast<std::int8_t>(c);
     e.con_color[c] &= ~unidos[v];
     const Cuentas k = cuenta(e);
     const std::uint32_t vacios = e.por_colorear & ~k.alguno;
     if (vacios != 0) {
-      tocados |= vacios;
+      const int w = std::countr_zero(vacios);
+      refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
       return false;
     }
     const std::uint32_t forzados = e.por_colorear & ~k.dos;
     if (forzados == 0) return true;
     v = std::countr_zero(forzados);
     c = std::countr_zero(libres(e, v));
+    razon[v] = (std::uint32_t{1} << v) |
+               sin_colores(e, v, todos_los_colores & static_cast<std::uint8_t>(~(1 << c)));
   }
 }
 
@@ -189,6 +219,8 @@ void Saturacion::parte_en(const Estado& e) {
   Marco& m = pila[alto++];
   m.e = e;
   m.v = static_cast<std::int8_t>(elige(e));
+  m.razon = 0;
+  m.inicio = pasos();
   anota(PasoArbol::Tipo::parte, m.v, -1);
   // The unused colours are interchangeable: only the lowest of them is tried.
   std::uint8_t opciones = libres(e, m.v);
@@ -203,6 +235,26 @@ void Saturacion::parte_en(const Estado& e) {
         e.de_pista[m.sugerido] >= 0 ? e.de_pista[m.sugerido] : std::countr_zero(nuevos);
     if (primero <= 3 && (opciones >> primero & 1)) m.primero = static_cast<std::int8_t>(primero);
   }
+}
+
+// The refusal of the colour the newest split is trying, resting on the
+// nodes r. Where its node is not among them, the refusal holds whatever that
+// node's colour: the split is dropped, its tree replaced by the one below
+// the colour, and the refusal goes up to the split before (a jump back over
+// the colours it had left). True when no split is left: the part is refuted.
+bool Saturacion::recibe(std::uint32_t r) {
+  for (; alto > 0; alto--) {
+    Marco& m = pila[alto - 1];
+    if (r >> m.v & 1) {
+      m.razon |= r;
+      return false;
+    }
+    if (arbol != nullptr)
+      arbol->erase(arbol->begin() + static_cast<std::ptrdiff_t>(m.inicio),
+                   arbol->begin() + static_cast<std::ptrdiff_t>(m.prueba) + 1);
+  }
+  refutados = r;
+  return true;
 }
 
 // Depth first from `pendiente` and the splits under way, until the part is
@@ -221,17 +273,26 @@ Veredicto Saturacion::busca() {
     }
     Marco& m = pila[alto - 1];
     if (m.opciones == 0) {
+      // Every colour tried is refuted; each colour not tried was taken by a
+      // neighbour, or is new and a renaming of the new one tried.
       anota(PasoArbol::Tipo::fin, m.v, -1);
-      if (--alto == 0) return Veredicto::no_coloreable;
+      const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) |
+                              sin_colores(m.e, m.v, todos_los_colores & ~libres(m.e, m.v));
+      alto--;
+      if (recibe(r)) return Veredicto::no_coloreable;
       continue;
     }
     const int c = m.primero >= 0 ? m.primero : std::countr_zero(m.opciones);
     m.opciones &= static_cast<std::uint8_t>(~(1 << c));
+    m.prueba = pasos();
     anota(PasoArbol::Tipo::prueba, m.v, c);
     pendiente = m.e;
     if (c == m.primero) pendiente.de_pista[m.sugerido] = static_cast<std::int8_t>(c);
     m.primero = -1;
-    if (!colorea(pendiente, m.v, c)) continue;
+    if (!colorea(pendiente, m.v, c)) {
+      if (recibe(refutados)) return Veredicto::no_coloreable;
+      continue;
+    }
     aparta(pendiente);
     hay_pendiente = true;
   }
@@ -276,6 +337,7 @@ Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
   e.con_color.fill(e.por_colorear);
   e.revisar = e.por_colorear;
+  e.de_color.fill(0);
   e.usados = 0;
   e.de_pista.fill(-1);
   e.apartados = 0;
@@ -303,8 +365,7 @@ Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_
       pendiente.de_pista.fill(-1);
       hay_pendiente = true;
       alto = 0;
-      inicio = arbol == nullptr ? 0 : arbol->size();
-      tocados = 0;
+      inicio = pasos();
       en_parte = true;
     }
     const Veredicto r = busca();
@@ -316,7 +377,7 @@ Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_
       base.apartados = apartados_al_colorear;  // the next part notes its own after these
     }
   }
-  if (final == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = tocados;
+  if (final == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = refutados;
   if (final == Veredicto::coloreable) colorea_apartados(colores);
   return final;
 }

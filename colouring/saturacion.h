@@ -35,8 +35,10 @@ struct PasoArbol {
 // renaming allows: a colouring near it is found soon. When coloreable, colores[0 .. n-1] holds a
 // colour 1 to 4 per node, joined nodes different. When no_coloreable, and
 // they are not null, `arbol` holds the tree of the refusal and `nucleo` the
-// nodes it colours or leaves with no colour (bit i for node i): the same tree
-// refutes the graph of those nodes alone, so they need five colours already.
+// nodes it rests on (bit i for node i): the same tree refutes the graph of
+// those nodes alone, so they need five colours already. A split whose node
+// a refusal below it does not rest on is dropped from the tree, the colours
+// it had left untried: the refusal holds whatever that node's colour.
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo = nullptr);
