@@ -31,9 +31,10 @@ namespace {
 // has twice the one before. Most drawings are decided within it.
 constexpr int primeras_partes = 256;
 // A turn of the clause search has one conflict for so many splits of the
-// turn before: about the ratio of their costs on 30 nodes, so that the two
-// take about as long.
-constexpr int partes_por_conflicto = 16;
+// turn before (Reparto): about the ratio of their costs on 30 nodes, so
+// that the two take about as long, and after a refusal up to four times
+// more or less, toward the search that gave it.
+constexpr int partes_parejas = 16, partes_a_saturacion = 64, partes_a_clausulas = 4;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.
@@ -186,12 +187,12 @@ Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
 }
 
 // The last refusal busqueda_completa gave, for the part to blame.
-struct Rechazo {
+struct UltimoRechazo {
   int n = -1;
   Adyacencia unidos{};
-  std::uint32_t nucleo = 0;
+  Rechazo rechazo;
 };
-Rechazo ultimo_rechazo;
+UltimoRechazo ultimo_rechazo;
 
 }  // namespace
 
@@ -260,7 +261,7 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista) {
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
@@ -270,6 +271,8 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 #else
   std::vector<PasoArbol>* const anota = &arbol;
 #endif
+  Reparto parejo;
+  if (reparto == nullptr) reparto = &parejo;
   SaturacionPorTramos por_saturacion(n, unidos, pista, anota);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
@@ -278,14 +281,16 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
+      if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
     if (v != Veredicto::sin_decidir) break;
     if (!por_clausulas) por_clausulas.emplace(n, unidos);
-    v = por_clausulas->avanza(partes / partes_por_conflicto);
+    v = por_clausulas->avanza(partes / reparto->partes_por_conflicto);
     if (v == Veredicto::coloreable) por_clausulas->colores(propios);
     if (v == Veredicto::no_coloreable) {
       su_nucleo = por_clausulas->nucleo();
       assert(rechazados_por_si_solos(n, unidos, su_nucleo) && "a core must need five colours");
+      reparto->partes_por_conflicto = partes_a_clausulas;
     }
     if (v != Veredicto::sin_decidir) break;
   }
@@ -299,9 +304,9 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 bool busqueda_completa(std::int8_t* vred) {
   std::int16_t colores[max_nodos];
   const Adyacencia unidos = adyacencia_dibujada();
-  std::uint32_t nucleo = 0;
-  if (!cuatro_coloreable(nnodos, unidos, colores, &nucleo)) {
-    ultimo_rechazo = {nnodos, unidos, nucleo};
+  Rechazo r;
+  if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) {
+    ultimo_rechazo = {nnodos, unidos, r};
     vred[0] = -1;
     return false;
   }
@@ -310,9 +315,9 @@ bool busqueda_completa(std::int8_t* vred) {
   return true;
 }
 
-std::uint32_t nucleo_del_rechazo(int n, const Adyacencia& unidos) {
-  const Rechazo& r = ultimo_rechazo;
-  if (r.n != n || !std::equal(unidos.begin(), unidos.begin() + n, r.unidos.begin()))
-    return todos_los(n);
-  return r.nucleo;
+Rechazo rechazo_conocido(int n, const Adyacencia& unidos) {
+  const UltimoRechazo& u = ultimo_rechazo;
+  if (u.n != n || !std::equal(unidos.begin(), unidos.begin() + n, u.unidos.begin()))
+    return {todos_los(n), {}};
+  return u.rechazo;
 }
