@@ -294,12 +294,22 @@ int main(int argc, char** argv) {
   std::mt19937 rng(o.semilla);
   const double por_clase = o.segundos / static_cast<double>(o.clases.size());
   std::printf("seed %u, %.0f s a class\n", o.semilla, por_clase);
+  std::fflush(stdout);
   for (bool clase : o.clases) {
     Busqueda b{clase, rng, {}};
     for (const Grafo& g : lee_grafos(archivo_adversario(clase)))
       b.guarda({mide_colorea_cpu(g, veces_en_busqueda), g});
     const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(por_clase);
-    while (std::chrono::steady_clock::now() < fin) b.cadena();
+    auto informe = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < fin) {
+      b.cadena();
+      if (std::chrono::steady_clock::now() - informe > std::chrono::minutes(5)) {
+        informe = std::chrono::steady_clock::now();
+        std::printf("%s: %ld timings so far, the slowest %.0f us\n",
+                    clase ? "four-colourable" : "refused", b.evaluaciones, b.mejores[0].us);
+        std::fflush(stdout);
+      }
+    }
     std::printf("%s: %ld whole Colorea timings\n", clase ? "four-colourable" : "refused",
                 b.evaluaciones);
     actualiza_familia(b, o, por_clase);
