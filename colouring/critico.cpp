@@ -130,7 +130,9 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   std::vector<Coloreo> hallados;
   // A set known to need five colours, and how the searches shared the work
   // of the refusals so far.
-  auto [refutados, reparto] = rechazo_conocido(n, unidos);
+  const Rechazo conocido = rechazo_conocido(n, unidos);
+  Nodos refutados = conocido.nucleo;
+  Reparto reparto = conocido.reparto;
   auto cinco = [&](Nodos nodos) {
     nodos = nucleo(nodos, unidos);
     if (nodos == 0) return false;
