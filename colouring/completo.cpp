@@ -31,10 +31,10 @@ namespace {
 // has twice the one before. Most drawings are decided within it.
 constexpr int primeras_partes = 256;
 // A turn of the clause search has one conflict for so many splits of the
-// turn before (Reparto): about the ratio of their costs on 30 nodes, so
-// that the two take about as long, and after a refusal up to four times
-// more or less, toward the search that gave it.
-constexpr int partes_parejas = 16, partes_a_saturacion = 64, partes_a_clausulas = 4;
+// turn before (Reparto): at first 16, about the ratio of their costs on 30
+// nodes, so that the two take about as long, and after a refusal four times
+// more or fewer, toward the search that gave it.
+constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.
