@@ -24,8 +24,8 @@
 #include "bench/medida.h"
 #include "colouring/critico.h"
 #include "platform/scripted_device.h"
-#include "shell/interfaz.h"
 #include "shell/proceso.h"
+#include "shell_base/interfaz.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Saving a drawing as coloreador FILE does after every change: the compact
-// drawing script composed from the graph store, then written atomically (a
+// drawing script composed from the drawing taken from the store, then written atomically (a
 // temporary file beside FILE, flushed, synced to the disk, renamed over it);
 // against the same bytes written and renamed without the sync, on the largest
 // drawing the editor allows, 30 nodes and all 435 pairs joined. The files go
@@ -11,9 +11,9 @@
 #include <string>
 
 #include "graph/almacen.h"
-#include "graph/guion_dibujo.h"
+#include "graph/archivo_dibujo.h"
+#include "graph/dibujo.h"
 #include "platform/atomic_file.h"
-#include "platform/script.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void treinta_unidos() {
 }
 
 std::string texto() {
-  return platform::write_script(guion_del_almacen(false), encabezado_dibujo);
+  return texto_dibujo(dibujo_del_almacen());
 }
 
 void BM_Compose(benchmark::State& state) {

@@ -9,7 +9,7 @@
 
 #include "graph/almacen.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/grafos.h"
 
 namespace {

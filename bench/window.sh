@@ -17,8 +17,12 @@
 #              and the worst; the best is the figure for a quiet machine.
 #   latency    from the moment a click goes to the X server (bench/x_input.py)
 #              to the first frame with new pixels after it: 20 clicks placing
-#              nodes; 21 clicks of edge mode (Arista drawn pressed, the anchor's
-#              dot, the edge drawn and Arista raised); median and worst.
+#              nodes, without a drawing file and with one (side by side: the
+#              save runs on a thread of its own); 21 clicks of edge mode
+#              (Arista drawn pressed, the anchor's dot, the edge drawn and
+#              Arista raised); median and worst. With the file, from the click
+#              to the file on disk (COLOREADOR_REPORT_SAVES=1 reports each save
+#              done, synced and renamed).
 #   backlog    25 clicks at 30 a second, each placing a node: from the last
 #              click to the last frame; 200 clicks at 50 a second, then Nodo
 #              and Salir: from Salir to the end of the process.
@@ -39,11 +43,14 @@ stop_program() {
 
 # Starts coloreador with its frame reports in $work/err and finds where its
 # frame sits on the root window: origin_x, origin_y and scale.
+# The program's own arguments, after the environment launch is given.
+app_args=()
 launch() {
-  COLOREADOR_REPORT_FRAMES=1 "$@" "$bin_dir/coloreador" > /dev/null 2> "$work/err" &
+  COLOREADOR_REPORT_FRAMES=1 COLOREADOR_REPORT_SAVES=1 "$@" "$bin_dir/coloreador" \
+    "${app_args[@]}" > /dev/null 2> "$work/err" &
   app_pid=$!
   local window geometry
-  window=$(xdo search --sync --onlyvisible --pid "$app_pid" --name '^Coloreador$' | sed -n 1p)
+  window=$(xdo search --sync --onlyvisible --pid "$app_pid" --name '^Coloreador( - .*)?$' | sed -n 1p)
   timeout 10 bash -c "until grep -q '^frame:' '$work/err'; do sleep 0.01; done"
   geometry=$(xdo getwindowgeometry --shell "$window")
   local X Y WIDTH HEIGHT
@@ -146,10 +153,10 @@ summarise_starts() {
     t[1], t[int((NR + 1) / 2)], t[NR], NR }'
 }
 
-# For each moment in $1, the milliseconds to the first frame after it: median
-# and worst.
+# For each moment in $1, the milliseconds to the first report after it of the
+# kind $2 (frame, by default, or saved): median and worst.
 latencies() {
-  sed -n 's/^frame: //p' "$work/err" > "$work/frames"
+  sed -n "s/^${2:-frame}: //p" "$work/err" > "$work/frames"
   awk 'NR == FNR { frame[++n] = $1; next }
        { for (i = 1; i <= n && frame[i] <= $1; i++) {}
          if (i <= n) print (frame[i] - $1) / 1e6; else missed++ }
@@ -167,8 +174,13 @@ root_points() {
   done
 }
 
+# With an argument, the nodes go into that drawing file, new; the second
+# argument says which reports to time: frame or saved.
 node_click_latency() {
+  rm -f "${1:-}"
+  app_args=(${1:+"$1"})
   launch
+  app_args=()
   click 162 425
   sleep 0.3
   local points=() i
@@ -176,7 +188,7 @@ node_click_latency() {
   python3 "$here/x_input.py" clicks $(root_points "${points[@]}") > "$work/moments"
   sleep 0.3
   stop_program
-  latencies "$work/moments"
+  latencies "$work/moments" "${2:-frame}"
 }
 
 edge_click_latency() {
@@ -240,6 +252,8 @@ printf '  clause view                 %s\n' "$(idle_cpu in_clause_view)"
 printf '  main screen, NO_WAIT=1      %s\n' "$(idle_cpu '' COLOREADOR_NO_WAIT=1)"
 echo "input to screen"
 printf '  clicks placing nodes        %s\n' "$(node_click_latency)"
+printf '    with a drawing file       %s\n' "$(node_click_latency "$work/dibujo.coloreador")"
+printf '    to the file on disk       %s\n' "$(node_click_latency "$work/dibujo.coloreador" saved)"
 printf '  clicks of edge mode         %s\n' "$(edge_click_latency)"
 echo "fast clicks"
 printf '  25 nodes at 30 a second     %s\n' "$(backlog_after_clicks)"

@@ -3,8 +3,9 @@
 # check_layers(TARGET...) takes the program's targets. When the top directory
 # has been read (so a link added in a subdirectory counts too) it stops
 # configuring if any of them reaches itself through its links, and it adds a
-# build step, run before any of them compiles, that reads every quoted
-# #include in their listed sources and headers and fails when one names a
+# build step, run before any of them compiles, that reads every #include of a
+# project file in their listed sources and headers (quoted, or in angle
+# brackets under one of the project's folders) and fails when one names a
 # header owned by a target the includer does not link, or a file no target
 # owns. An include pointing up a layer therefore breaks the build even while
 # the linker would still find the symbols.
@@ -16,12 +17,28 @@ if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.20)
   include(${MAP})
   set(errors "")
+  # The project's own top folders: an include in angle brackets that starts
+  # with one of them points into the project as much as a quoted one.
+  set(folders "")
   foreach(target IN LISTS LAYER_TARGETS)
     foreach(source IN LISTS LAYER_SOURCES_${target})
-      file(STRINGS ${LAYER_ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+      string(REGEX REPLACE "/.*" "" top "${source}")
+      list(APPEND folders ${top})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(target IN LISTS LAYER_TARGETS)
+    foreach(source IN LISTS LAYER_SOURCES_${target})
+      file(STRINGS ${LAYER_ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
       get_filename_component(folder ${source} DIRECTORY)
       foreach(line IN LISTS includes)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" name "${line}")
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" name "${line}")
+        if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<")
+          string(REGEX REPLACE "/.*" "" top "${name}")
+          if(NOT name MATCHES "/" OR NOT top IN_LIST folders)
+            continue()
+          endif()
+        endif()
         if(EXISTS ${LAYER_ROOT}/${folder}/${name})
           set(name ${folder}/${name})
         endif()

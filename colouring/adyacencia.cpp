@@ -40,6 +40,18 @@ void encuentra_adyacencia(int x1, int y1, int x2, int y2) {
 
 namespace {
 
+// As nodo_cerca over the centres x[i], y[i] of nodes desde .. hasta - 1: from
+// the newest node down, the first near one. Near is within 39 pixels on both
+// axes, one test of both without a branch.
+std::int16_t mas_reciente_cerca(const int* x, const int* y, int desde, int hasta, int px, int py) {
+  for (int i = hasta - 1; i >= desde; i--) {
+    const bool en_x = static_cast<unsigned>(x[i] - px + 39) < 79;
+    const bool en_y = static_cast<unsigned>(y[i] - py + 39) < 79;
+    if (en_x & en_y) return static_cast<std::int16_t>(i);
+  }
+  return ningun_nodo;
+}
+
 // The node centres by index, read from the node stack once.
 struct Centros {
   std::array<int, max_nodos> x, y;
@@ -58,15 +70,8 @@ struct Centros {
     }
   }
 
-  // As nodo_cerca: from the newest node down, the first near one. Near is
-  // within 39 pixels on both axes, one test of both without a branch.
   std::int16_t cerca(int px, int py) const {
-    for (int i = nnodos - 1; i >= primero; i--) {
-      const bool en_x = static_cast<unsigned>(x[i] - px + 39) < 79;
-      const bool en_y = static_cast<unsigned>(y[i] - py + 39) < 79;
-      if (en_x & en_y) return static_cast<std::int16_t>(i);
-    }
-    return ningun_nodo;
+    return mas_reciente_cerca(x.data(), y.data(), primero, nnodos, px, py);
   }
 };
 
@@ -94,5 +99,40 @@ Adyacencia adyacencia_dibujada() {
         unidos[i] |= std::uint32_t{1} << j;
         unidos[j] |= std::uint32_t{1} << i;
       }
+  return unidos;
+}
+
+namespace {
+
+struct CentrosDe {
+  std::array<int, max_nodos> x, y;
+  int n;
+  explicit CentrosDe(const Dibujo& d) : n(static_cast<int>(d.nodos.size())) {
+    assert(n <= max_nodos);
+    for (int i = 0; i < n; i++) {
+      x[i] = d.nodos[i].centro.x;
+      y[i] = d.nodos[i].centro.y;
+    }
+  }
+  std::int16_t cerca(Punto p) const {
+    return mas_reciente_cerca(x.data(), y.data(), 0, n, p.x, p.y);
+  }
+};
+
+}  // namespace
+
+std::int16_t nodo_cerca_en(const Dibujo& d, Punto p) {
+  return CentrosDe(d).cerca(p);
+}
+
+Adyacencia adyacencia_de(const Dibujo& d) {
+  const CentrosDe centros(d);
+  Adyacencia unidos{};
+  for (const AristaDibujada& a : d.aristas) {
+    const std::int16_t i = centros.cerca(a.desde), j = centros.cerca(a.hasta);
+    if (i == ningun_nodo || j == ningun_nodo || i == j) continue;
+    unidos[i] |= std::uint32_t{1} << j;
+    unidos[j] |= std::uint32_t{1} << i;
+  }
   return unidos;
 }

@@ -3,13 +3,16 @@
 // pixels of it on both axes. A pair is recorded, in the upper triangle of
 // matriz_adyacencia, only when both ends found nodes and the two differ.
 //
-// The searches read the pairs as one bit set per node (Adyacencia).
+// The searches read the pairs as one bit set per node (Adyacencia), worked
+// out either from the store (adyacencia_dibujada, after encuentra_adyacencias)
+// or from a drawing value, touching no global (adyacencia_de).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
 
 // Bit j of row i is set when nodes i and j are joined, and then bit i of row j.
 using Adyacencia = std::array<std::uint32_t, max_nodos>;
@@ -30,3 +33,8 @@ void encuentra_adyacencias();
 
 // The pairs of matriz_adyacencia among the first nnodos nodes.
 Adyacencia adyacencia_dibujada();
+
+// As nodo_cerca, for the nodes of d.
+std::int16_t nodo_cerca_en(const Dibujo& d, Punto p);
+// The pairs of d, as encuentra_adyacencias and adyacencia_dibujada find them.
+Adyacencia adyacencia_de(const Dibujo& d);

@@ -3,14 +3,13 @@
 #include <cassert>
 
 #include "colouring/completo.h"
-#include "colouring/critico.h"
 #include "colouring/fnc.h"
 #include "colouring/solver.h"
 #include "graph/almacen.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
-#include "shell/raton.h"
+#include "shell_base/interfaz.h"
+#include "shell_base/raton.h"
 
 namespace {
 
@@ -52,20 +51,21 @@ void pinta_discos(const std::int16_t ver[max_nodos]) {
 
 // No four-colouring exists: the nodes stay uncoloured (Colorea runs only on
 // an uncoloured graph, since it locks until Borrar) and the user is told so.
-// The part to blame has its edges drawn red under the nodes (critico.h).
-// The drawing colour goes back to black, the colour the caller's message takes.
 void informa_fracaso() {
   hidemousepointer();
   pop1();
-  senala_aristas_criticas();
   pop();
-  setcolor(4);
-  outtextxy(220, 330, "No se puede colorear con 4 colores");
-  setcolor(0);
+  escribe_fracaso();
   showmousepointer();
 }
 
 }  // namespace
+
+void escribe_fracaso() {
+  setcolor(4);
+  outtextxy(220, 330, "No se puede colorear con 4 colores");
+  setcolor(0);
+}
 
 void activa_DP() {
   std::int16_t ver[max_nodos];

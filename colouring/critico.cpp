@@ -23,20 +23,11 @@
 #include <vector>
 
 #include "colouring/adyacencia.h"
-#include "platform/runtime.h"
-#include "platform/screen.h"
-#include "shell/raton.h"
 
 namespace {
 
-Nodos senalada = 0;  // the part the failure path found, until its nodes are drawn
-
 Nodos nodo(int i) {
   return Nodos{1} << i;
-}
-
-bool contiene(Nodos nodos, int i) {
-  return (nodos >> i & 1) != 0;
 }
 
 // Leaves out, one after another, every node joined to fewer than four others
@@ -156,31 +147,4 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   for (int i = con - 1; i >= 0; i--)
     if (contiene(parte, i) && cinco(parte & ~nodo(i))) parte = nucleo(parte & ~nodo(i), unidos);
   return parte;
-}
-
-void senala_aristas_criticas() {
-  senalada = parte_critica(nnodos, adyacencia_dibujada());
-  setcolor(4);
-  for (const datos1* e = ultimo1; e != nullptr; e = e->ant) {
-    const std::int16_t a = nodo_cerca(e->x1, e->y1), b = nodo_cerca(e->x2, e->y2);
-    if (a != ningun_nodo && b != ningun_nodo && a != b && contiene(senalada, a) &&
-        contiene(senalada, b))
-      line(e->x1, e->y1, e->x2, e->y2);
-  }
-}
-
-void senala_nodos_criticos() {
-  if (senalada == 0) return;
-  hidemousepointer();
-  setcolor(4);
-  int i = nnodos - 1;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant, i--)
-    if (contiene(senalada, i)) circle(d->x, d->y, 17);
-  setcolor(0);
-  char etiqueta[7];
-  i = nnodos - 1;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant, i--)
-    if (contiene(senalada, i)) outtextxy(d->x - 7, d->y - 5, itoa(i + 1, etiqueta, 10));
-  showmousepointer();
-  senalada = 0;
 }

@@ -4,14 +4,7 @@
 // shown is fixed, so that a user and a test see the same: the nodes are taken
 // from the newest to the first, and each is left out whenever the rest still
 // needs five colours.
-//
-// The refused picture shows the part in red over the failure picture, in two
-// steps. The failure path draws the part's edges (every drawn edge whose two
-// ends go to two of its nodes) red, after the black edges and before the
-// nodes, so that every node lies over them as over any edge; the Colorea
-// command, once its message is written, draws the part's circles red over
-// everything and then their labels black on top. Nothing is filled and no
-// node record changes, so Borrar clears it all.
+// It draws nothing: the Colorea command shows the part (shell/senala.h).
 #pragma once
 
 #include <cstdint>
@@ -24,9 +17,7 @@ using Nodos = std::uint32_t;
 // The part of a graph of n nodes that needs five colours (it must).
 Nodos parte_critica(int n, const Adyacencia& unidos);
 
-// Works out the part of the current drawing from matriz_adyacencia and draws
-// its edges red; it stays noted for senala_nodos_criticos.
-void senala_aristas_criticas();
-// Draws the noted part's circles red and their labels black, then forgets
-// it; with nothing noted it draws nothing.
-void senala_nodos_criticos();
+// Whether node i is one of `nodos`.
+inline bool contiene(Nodos nodos, int i) {
+  return (nodos >> i & 1) != 0;
+}

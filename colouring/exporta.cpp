@@ -1,20 +1,22 @@
 #include "colouring/exporta.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "colouring/adyacencia.h"
 #include "colouring/fnc.h"
 #include "graph/almacen.h"
+#include "graph/archivo_dibujo.h"
 
 namespace {
 
 // The joined pairs by label, in the order of the matrix's pair clauses.
-std::vector<std::pair<int, int>> pares_unidos() {
-  ObtenFNC();
+std::vector<std::pair<int, int>> pares_unidos(int n, const Adyacencia& unidos) {
   std::vector<std::pair<int, int>> pares;
-  for (int i = 0; i < nnodos; i++)
-    for (int j = i + 1; j < nnodos; j++)
-      if (matriz_adyacencia[i][j] == 1) pares.push_back({i + 1, j + 1});
+  for (int i = 0; i < n; i++)
+    for (int j = i + 1; j < n; j++)
+      if ((unidos[i] >> j & 1) != 0) pares.push_back({i + 1, j + 1});
   return pares;
 }
 
@@ -23,25 +25,39 @@ std::string comentario_de_pares(const std::vector<std::pair<int, int>>& pares) {
   std::string texto;
   for (std::size_t k = 0; k < pares.size(); k++) {
     if (k % 12 == 0) texto += k == 0 ? "c joined:" : "\nc        ";
-    texto += " " + std::to_string(pares[k].first) + "-" + std::to_string(pares[k].second);
+    texto += ' ';
+    texto += std::to_string(pares[k].first) + "-" + std::to_string(pares[k].second);
   }
   return pares.empty() ? "" : texto + "\n";
 }
 
 }  // namespace
 
-std::string texto_col() {
-  const auto pares = pares_unidos();
+std::string texto_col(const Dibujo& d) {
+  const int n = static_cast<int>(d.nodos.size());
+  const auto pares = pares_unidos(n, adyacencia_de(d));
   std::string texto = "c Joined pairs of a drawing made with Coloreador\n";
-  texto += "p edge " + std::to_string(nnodos) + " " + std::to_string(pares.size()) + "\n";
+  texto += "p edge " + std::to_string(n) + " " + std::to_string(pares.size()) + "\n";
   for (const auto& [i, j] : pares)
     texto += "e " + std::to_string(i) + " " + std::to_string(j) + "\n";
   return texto;
 }
 
-std::string texto_cnf() {
-  const auto pares = pares_unidos();
-  const int n = nnodos, filas = nclausulas();
+std::string texto_dibujo_con_pares(const Dibujo& d) {
+  const int n = static_cast<int>(d.nodos.size());
+  const auto pares = pares_unidos(n, adyacencia_de(d));
+  std::string linea = std::to_string(n) + " nodos, " + std::to_string(pares.size()) + " aristas:";
+  for (const auto& [i, j] : pares)
+    linea.append(" ").append(std::to_string(i)).append("-").append(std::to_string(j));
+  return texto_dibujo(d, linea);
+}
+
+std::string texto_cnf(const Dibujo& d) {
+  const int n = static_cast<int>(d.nodos.size());
+  const Adyacencia unidos = adyacencia_de(d);
+  const auto pares = pares_unidos(n, unidos);
+  const std::unique_ptr<FilaFNC[]> m(new FilaFNC[fnc_filas]);
+  const int filas = llena_clausulas(m.get(), n, unidos);
   std::string texto =
       "c Four-colouring of a drawing made with Coloreador, as its clause matrix.\n"
       "c Variable v = 4i + k (i = 0, 1, ...; k = 1 to 4): node i + 1 has colour k\n"
@@ -52,8 +68,9 @@ std::string texto_cnf() {
   texto += comentario_de_pares(pares);
   texto += "p cnf " + std::to_string(4 * n) + " " + std::to_string(filas) + "\n";
   for (int y = 0; y < filas; y++) {
-    por_literal(matriz_FNC[y], 4 * n + 1, [&](int x) {
-      texto += (matriz_FNC[y][x] == 1 ? "" : "-") + std::to_string(x) + " ";
+    por_literal(m[y], 4 * n + 1, [&](int x) {
+      if (m[y][x] != 1) texto += '-';
+      texto += std::to_string(x) + " ";
     });
     texto += "0\n";
   }

@@ -1,5 +1,6 @@
 #include "colouring/fnc.h"
 
+#include <bit>
 #include <cassert>
 #include <cstring>
 
@@ -20,9 +21,12 @@ void LlenaMatrizFNC() {
   llena_clausulas(matriz_FNC);
 }
 
-void llena_clausulas(FilaFNC* m) {
-  const int n = nnodos;
-  const int filas = nclausulas();
+namespace {
+
+// Rows 0 .. filas-1 of m for n nodes, the pair clauses in row-by-row order of
+// the cells (y, x) for which unidos(y, x) holds.
+template <class Unidos>
+void llena(FilaFNC* m, int n, int filas, Unidos unidos) {
   assert(n >= 0 && n <= max_nodos && filas <= fnc_filas);
   // With 30 nodes the rows' used cells lie back to back: one fill for all.
   if (4 * n + 1 == fnc_columnas)
@@ -39,7 +43,7 @@ void llena_clausulas(FilaFNC* m) {
   int b = 2 * n;
   for (int y = 0; y < n; y++) {
     for (int x = 0; x < n; x++) {
-      if (matriz_adyacencia[y][x] != 1) continue;
+      if (!unidos(y, x)) continue;
       assert(b + 4 <= filas);
       for (int z = b, c = 1; z < b + 4; z++, c++) {
         m[z][4 * y + c] = 0;
@@ -48,4 +52,18 @@ void llena_clausulas(FilaFNC* m) {
       b += 4;
     }
   }
+}
+
+}  // namespace
+
+void llena_clausulas(FilaFNC* m) {
+  llena(m, nnodos, nclausulas(), [](int y, int x) { return matriz_adyacencia[y][x] == 1; });
+}
+
+int llena_clausulas(FilaFNC* m, int n, const Adyacencia& unidos) {
+  int pares = 0;
+  for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
+  const int filas = 2 * n + 4 * (pares / 2);
+  llena(m, n, filas, [&](int y, int x) { return y < x && (unidos[y] >> x & 1) != 0; });
+  return filas;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "colouring/adyacencia.h"
 #include "graph/almacen.h"
 
 using FilaFNC = std::int8_t[fnc_columnas];
@@ -23,6 +24,9 @@ void ObtenFNC();
 void LlenaMatrizFNC();
 // What LlenaMatrizFNC writes into matriz_FNC, written into m.
 void llena_clausulas(FilaFNC* m);
+// The same rows for the graph of nodes 0 .. n-1 joined as `unidos` says,
+// touching no global; returns how many there are.
+int llena_clausulas(FilaFNC* m, int n, const Adyacencia& unidos);
 
 // 4 * noincid + 2 * nnodos.
 inline int nclausulas() {

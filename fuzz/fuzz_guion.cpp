@@ -35,14 +35,14 @@ void en_rango(const platform::Script& s) {
 }
 
 // The same readings and keys in the same order, each run of equal readings as
-// one step as long as its count fits.
+// one step as long as a script may hold it.
 platform::Script juntos(const platform::Script& s) {
   platform::Script j;
   for (const platform::Step& paso : s.steps) {
     const auto* m = std::get_if<platform::MouseStep>(&paso);
     auto* antes = j.steps.empty() ? nullptr : std::get_if<platform::MouseStep>(&j.steps.back());
     if (m != nullptr && antes != nullptr && antes->reading == m->reading &&
-        antes->count <= INT64_MAX - m->count)
+        antes->count <= platform::max_run - m->count)
       antes->count += m->count;
     else
       j.steps.push_back(paso);

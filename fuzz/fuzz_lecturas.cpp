@@ -17,7 +17,8 @@
 // button, 5 a move, 6 and 7 the right button (and the left). B >> 3 is how
 // many readings the step lasts: mostly one, up to a thousand, but at most nine
 // on a button, where every reading of a held press runs the command again.
-// Every step counts toward a cap of 20000 readings, so each run is short.
+// A stream is as long as its input makes it (scripts/fuzz.sh bounds the
+// input): the cap of a million readings is only a guard.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -26,7 +27,7 @@
 #include <string>
 
 #include "platform/script.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 #include "tests/support/invariantes.h"
 #include "tests/support/uso_al_azar.h"
@@ -41,7 +42,7 @@ using uso_al_azar::contorno_x1;
 using uso_al_azar::contorno_y0;
 using uso_al_azar::contorno_y1;
 
-constexpr std::int64_t max_lecturas = 20000;
+constexpr std::int64_t max_lecturas = 1000000;
 
 const Boton* const botones[] = {&boton_borrar,  &boton_nodo,    &boton_arista,
                                 &boton_colorea, &boton_refresh, &boton_fnc};

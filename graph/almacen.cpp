@@ -1,6 +1,5 @@
 #include "graph/almacen.h"
 
-#include <cassert>
 #include <vector>
 
 #include "platform/runtime.h"
@@ -20,8 +19,8 @@ datos1* elemento1;
 std::uint64_t cambios_almacen;
 
 namespace {
-// One entry a record, oldest first: whether it went on the node stack.
 std::vector<bool> historial_es_nodo;
+bool bloqueado = false;
 }  // namespace
 
 void push(std::int16_t x, std::int16_t y, std::int16_t color) {
@@ -66,26 +65,22 @@ void elimina() {
   nnodos = 0;
   noincid = 0;
   historial_es_nodo.clear();
+  bloqueado = false;
   cambios_almacen++;
 }
 
-bool retira_ultimo() {
-  if (historial_es_nodo.empty()) return false;
-  if (historial_es_nodo.back()) {
-    assert(ultimo != nullptr && nnodos > 0);
-    recorre = ultimo->ant;
-    delete ultimo;
-    ultimo = recorre;
-    nnodos--;
-  } else {
-    assert(ultimo1 != nullptr);
-    recorre1 = ultimo1->ant;
-    delete ultimo1;
-    ultimo1 = recorre1;
-  }
-  historial_es_nodo.pop_back();
+const std::vector<bool>& historial_almacen() {
+  return historial_es_nodo;
+}
+
+void fija_bloqueo(bool b) {
+  if (b == bloqueado) return;
+  bloqueado = b;
   cambios_almacen++;
-  return true;
+}
+
+bool bloqueo_almacen() {
+  return bloqueado;
 }
 
 void pop() {

@@ -7,12 +7,13 @@
 // lists, newest on top; nodes are labelled 1.. in placement order and the top
 // record carries label nnodos, node index nnodos - 1. pop and pop1 only draw.
 //
-// Of our own: the store remembers in which order the two stacks grew, so the
-// newest record of either can be taken back, and counts its changes, so a
-// watcher can tell cheaply whether the drawing may have changed.
+// Of our own: the store remembers in which order the two stacks grew and
+// whether Colorea has locked the drawing; it counts its changes, so a watcher can tell cheaply
+// whether the drawing may have changed. Our own code reads the store as one value (graph/dibujo.h).
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 constexpr int max_nodos = 30;
 // Room for every graph the editor allows: 30 nodes, all 435 pairs joined.
@@ -53,8 +54,10 @@ extern std::uint64_t cambios_almacen;  // pushes, take-backs and resets so far
 void push(std::int16_t x, std::int16_t y, std::int16_t color);
 void push1(std::int16_t x1, std::int16_t y1, std::int16_t x2, std::int16_t y2);
 void elimina();
-// Takes back the newest record of either stack (one history, newest first),
-// a node with its count; false, changing nothing, when both are empty.
-bool retira_ultimo();
+// One entry a record, oldest first: whether it went on the node stack.
+const std::vector<bool>& historial_almacen();
+// Colorea locks the drawing until Borrar; elimina unlocks it.
+void fija_bloqueo(bool bloqueado);
+bool bloqueo_almacen();
 void pop();
 void pop1();

@@ -5,8 +5,8 @@
 #include "graph/region.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
-#include "shell/raton.h"
+#include "shell_base/interfaz.h"
+#include "shell_base/raton.h"
 
 namespace {
 
@@ -31,6 +31,7 @@ void completa_arista(std::int16_t x1, std::int16_t y1, std::int16_t x, std::int1
   hidemousepointer();
   line(x1, y1, x, y);
   showmousepointer();
+  anota(Cambio::arista);
   push1(x1, y1, x, y);
 }
 
@@ -43,18 +44,22 @@ std::int16_t pon_aristas() {
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Arista button
   while (salida == 0) {
-    while (kbhit()) {
-      if (!es_deshacer(getch())) continue;
+    atiende_teclas({x, y}, [&](Orden orden) {
+      if (orden == Orden::rehacer) {
+        rehaz(Donde::modo);
+        return;
+      }
       if (p == 0) {
-        deshaz();
-        continue;
+        deshaz(Donde::modo);
+        return;
       }
       p = 0;
       x1 = 0;
       y1 = 0;
       redibuja_area();
-    }
+    });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (x1 > 0 && y1 > 0) banda(x1, y1, x, y);
     if (en_boton(boton_arista, x, y)) {
       // Leaving without an edge, as node mode leaves on its own button.

@@ -2,7 +2,8 @@
 // completes and stores the edge, then the Arista button is raised. A press on
 // the Arista button, once the pointer has left it, ends the mode with no edge.
 // Backspace or Ctrl+Z drops the anchor when there is one (the area is redrawn,
-// the band gone), else takes back the newest node or edge; the mode goes on.
+// the band gone), else takes back the newest change; Ctrl+Y does it again;
+// the mode goes on.
 #pragma once
 
 #include <cstdint>

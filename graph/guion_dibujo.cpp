@@ -1,11 +1,10 @@
 #include "graph/guion_dibujo.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "graph/almacen.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 
 namespace {
 
@@ -31,29 +30,32 @@ void en_region_o_falla(Punto p, const std::string& que) {
 
 }  // namespace
 
-platform::Script guion_dibujo(const std::vector<Punto>& nodos,
-                              const std::vector<std::pair<Punto, Punto>>& aristas, bool colorea) {
-  if (nodos.size() > max_nodos)
-    throw std::invalid_argument(std::to_string(nodos.size()) + " nodes, more than " +
+platform::Script guion_dibujo(const Dibujo& d) {
+  if (d.nodos.size() > max_nodos)
+    throw std::invalid_argument(std::to_string(d.nodos.size()) + " nodes, more than " +
                                 std::to_string(max_nodos));
   platform::Script s;
-  if (!nodos.empty()) {
-    pulsa(s, boton_nodo);
-    Punto anterior{0, 0};  // no node placed yet in this visit
-    for (std::size_t i = 0; i < nodos.size(); i++) {
-      en_region_o_falla(nodos[i], "node " + std::to_string(i + 1));
-      if (nodos[i].x == anterior.x || nodos[i].y == anterior.y) {
+  std::size_t nodo = 0, arista = 0;
+  bool en_modo_nodo = false;
+  Punto anterior{0, 0};  // the last node placed in this visit of node mode
+  for (Paso paso : d.historial) {
+    if (paso == Paso::nodo) {
+      const Punto p = d.nodos[nodo].centro;
+      en_region_o_falla(p, "node " + std::to_string(++nodo));
+      if (en_modo_nodo && (p.x == anterior.x || p.y == anterior.y)) {
         pulsa(s, boton_nodo);
-        pulsa(s, boton_nodo);
+        en_modo_nodo = false;
       }
-      clic(s, nodos[i]);
-      anterior = nodos[i];
+      if (!en_modo_nodo) pulsa(s, boton_nodo);
+      en_modo_nodo = true;
+      clic(s, p);
+      anterior = p;
+      continue;
     }
-    pulsa(s, boton_nodo);
-  }
-  for (std::size_t e = 0; e < aristas.size(); e++) {
-    const auto [desde, hasta] = aristas[e];
-    const std::string nombre = "edge " + std::to_string(e + 1);
+    if (en_modo_nodo) pulsa(s, boton_nodo);
+    en_modo_nodo = false;
+    const auto [desde, hasta] = d.aristas[arista];
+    const std::string nombre = "edge " + std::to_string(++arista);
     en_region_o_falla(desde, nombre + ": its first click");
     en_region_o_falla(hasta, nombre + ": its second click");
     if (desde.x == hasta.x || desde.y == hasta.y)
@@ -62,17 +64,12 @@ platform::Script guion_dibujo(const std::vector<Punto>& nodos,
     clic(s, desde);
     clic(s, hasta);
   }
-  if (colorea) pulsa(s, boton_colorea);
+  if (en_modo_nodo) pulsa(s, boton_nodo);
+  if (d.bloqueado) pulsa(s, boton_colorea);
   return s;
 }
 
-platform::Script guion_del_almacen(bool colorea) {
-  std::vector<Punto> nodos;
-  for (const datos* d = ultimo; d != nullptr; d = d->ant) nodos.push_back({d->x, d->y});
-  std::vector<std::pair<Punto, Punto>> aristas;
-  for (const datos1* e = ultimo1; e != nullptr; e = e->ant)
-    aristas.push_back({{e->x1, e->y1}, {e->x2, e->y2}});
-  std::reverse(nodos.begin(), nodos.end());
-  std::reverse(aristas.begin(), aristas.end());
-  return guion_dibujo(nodos, aristas, colorea);
+platform::Script guion_dibujo(const std::vector<Punto>& nodos,
+                              const std::vector<std::pair<Punto, Punto>>& aristas, bool colorea) {
+  return guion_dibujo(dibujo_de(nodos, aristas, colorea));
 }

@@ -1,12 +1,14 @@
 #include "graph/vertices.h"
 
+#include <vector>
+
 #include "graph/almacen.h"
 #include "graph/deshacer.h"
 #include "graph/region.h"
 #include "platform/runtime.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
-#include "shell/raton.h"
+#include "shell_base/interfaz.h"
+#include "shell_base/raton.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ void dibuja_nodo(std::int16_t x, std::int16_t y) {
   outtextxy(x - 7, y - 5, etiqueta);
   nnodos++;
   showmousepointer();
+  anota(Cambio::nodo);
   push(x, y, -1);
 }
 
@@ -38,13 +41,27 @@ std::int16_t pon_vertices() {
   std::int16_t x1 = 0, y1 = 0;  // last node of this call; 0 is no accepted position
   std::int16_t salida = 0;
   std::int16_t paso = 0;  // 1 once the pointer has been off the Nodo button
+  // What x1, y1 held before each node this call placed, so that taking a
+  // node back also takes back the memory of it, and doing it again restores it.
+  std::vector<Punto> antes;
   while (salida == 0) {
-    while (kbhit())
-      if (es_deshacer(getch())) deshaz();
+    atiende_teclas({x, y}, [&](Orden orden) {
+      if (orden == Orden::deshacer && deshaz(Donde::modo) == Cambio::nodo && !antes.empty()) {
+        x1 = antes.back().x;
+        y1 = antes.back().y;
+        antes.pop_back();
+      } else if (orden == Orden::rehacer && rehaz(Donde::modo) == Cambio::nodo) {
+        antes.push_back({x1, y1});
+        x1 = ultimo->x;
+        y1 = ultimo->y;
+      }
+    });
     getmouseposition(&x, &y, &button);
+    arrastra_si_derecho(x, y, button);
     if (!en_boton(boton_nodo, x, y)) {
       if (button == 1 && x != x1 && y != y1 && en_region(x, y)) {
         if (nnodos < max_nodos) {
+          antes.push_back({x1, y1});
           dibuja_nodo(x, y);
         } else {
           rechaza_nodo();

@@ -41,6 +41,12 @@ class Device {
 
   // Returns once that many milliseconds have passed, without reading the mouse.
   virtual void pause(int milliseconds) = 0;
+
+  // Takes in what the host has for the program without handing anything out,
+  // so that a caller busy elsewhere still hears it: a window's closing and an
+  // ending signal throw from here as from any other call. Input is kept for
+  // the calls above.
+  virtual void take_events() {}
 };
 
 // The device every platform service talks to; must be set before main runs.

@@ -25,6 +25,7 @@ class ObservedDevice : public Device {
   bool key_waiting() override { return inner_.key_waiting(); }
   int wait_key() override;
   void pause(int milliseconds) override;
+  void take_events() override { inner_.take_events(); }
 
   void observe_readings(std::function<void(const MouseReading&)> observer) {
     reading_observer_ = std::move(observer);

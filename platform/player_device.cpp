@@ -2,8 +2,15 @@
 
 namespace platform {
 
+void PlayerDevice::look_at_live_events() {
+  if (++calls_since_look_ < calls_between_looks) return;
+  calls_since_look_ = 0;
+  live_.take_events();
+}
+
 MouseReading PlayerDevice::read_mouse() {
   if (!handed_over_) {
+    look_at_live_events();
     try {
       const MouseReading reading = script_.read_mouse();
       readings_played_++;
@@ -16,12 +23,16 @@ MouseReading PlayerDevice::read_mouse() {
 }
 
 bool PlayerDevice::key_waiting() {
-  if (!handed_over_ && !script_.at_end()) return script_.key_waiting();
+  if (!handed_over_ && !script_.at_end()) {
+    look_at_live_events();
+    return script_.key_waiting();
+  }
   return live_.key_waiting();
 }
 
 int PlayerDevice::wait_key() {
   if (!handed_over_) {
+    look_at_live_events();
     try {
       return script_.wait_key();
     } catch (const ScriptEnded&) {

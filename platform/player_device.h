@@ -1,8 +1,10 @@
 // A device that plays a script before handing over to another: the script's
 // readings and keys go first, in their order (platform/scripted_device.h),
 // with every pause skipped and nothing asked of the live device but to start
-// graphics; once the script has nothing more for the call being made, that
-// call and every later one go to the live device.
+// graphics and, every few thousand calls, to take its events in, so that a
+// long script can still be ended by closing the window or by a signal; once
+// the script has nothing more for the call being made, that call and every
+// later one go to the live device.
 #pragma once
 
 #include <cstdint>
@@ -27,14 +29,17 @@ class PlayerDevice : public Device {
   bool handed_over() const { return handed_over_; }
   // The readings handed out of the script so far.
   std::int64_t readings_played() const { return readings_played_; }
-  // From now on everything comes from the live device.
-  void hand_over() { handed_over_ = true; }
+  // How many calls on the script go between two looks at the live device's events.
+  static constexpr int calls_between_looks = 4096;
 
  private:
+  void look_at_live_events();
+
   ScriptedDevice script_;
   Device& live_;
   bool handed_over_ = false;
   std::int64_t readings_played_ = 0;
+  int calls_since_look_ = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,7 +83,26 @@ void plot(int x, int y, std::uint8_t colour) {
 
 // Writes `count` pixels from `first` on, `step` apart, and notes whether any
 // changed: the per-pixel test of plot without its branch.
+// Whether any of the count bytes from `first` is not `colour`, eight at a time.
+bool any_differs(const std::uint8_t* first, int count, std::uint8_t colour) {
+  const std::uint64_t all = 0x0101010101010101u * colour;
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, first + i, 8);
+    if (word != all) return true;
+  }
+  for (; i < count; ++i)
+    if (first[i] != colour) return true;
+  return false;
+}
+
 void write_run(std::uint8_t* first, int count, int step, std::uint8_t colour) {
+  if (step == 1 && count >= 64) {  // a long row: compared and filled a word at a time
+    frame_changed = frame_changed || any_differs(first, count, colour);
+    std::memset(first, colour, count);
+    return;
+  }
   unsigned differs = 0;
   for (std::uint8_t* p = first; count > 0; --count, p += step) {
     differs |= *p ^ colour;

@@ -14,10 +14,8 @@ std::int64_t parse_number(std::string_view word, const char* what, std::int64_t 
   if (!whole_number(word, value))
     throw ScriptError(line_number, std::string(what) + " is not a whole number: " + quoted(word));
   if (value < low || value > high)
-    throw ScriptError(
-        line_number, std::string(what) + " must be " + std::to_string(low) +
-                         (high == INT64_MAX ? " or more" : ".." + std::to_string(high)) + ", not " +
-                         std::to_string(value));
+    throw ScriptError(line_number, std::string(what) + " must be " + std::to_string(low) + ".." +
+                                       std::to_string(high) + ", not " + std::to_string(value));
   return value;
 }
 
@@ -27,7 +25,7 @@ MouseStep parse_mouse(const std::vector<std::string_view>& words, int line_numbe
   step.reading.x = static_cast<std::int16_t>(parse_number(words[1], "X", 0, 639, line_number));
   step.reading.y = static_cast<std::int16_t>(parse_number(words[2], "Y", 0, 479, line_number));
   step.reading.buttons = static_cast<std::int16_t>(parse_number(words[3], "B", 0, 7, line_number));
-  if (words.size() == 5) step.count = parse_number(words[4], "N", 1, INT64_MAX, line_number);
+  if (words.size() == 5) step.count = parse_number(words[4], "N", 1, max_run, line_number);
   return step;
 }
 
@@ -69,10 +67,10 @@ std::string step_text(const Step& step) {
   return text;
 }
 
-// Whether `step` can take `count` more of `reading` without its count overflowing.
+// Whether `step` can take `count` more of `reading` and stay a run a script may hold.
 bool joins(const Step& step, MouseReading reading, std::int64_t count) {
   const auto* mouse = std::get_if<MouseStep>(&step);
-  return mouse != nullptr && mouse->reading == reading && mouse->count <= INT64_MAX - count;
+  return mouse != nullptr && mouse->reading == reading && mouse->count <= max_run - count;
 }
 
 }  // namespace
@@ -92,20 +90,29 @@ Script& Script::add_key(int key) {
 
 Script parse_script(std::string_view text) {
   Script script;
+  std::int64_t readings = 0;
   for_each_line(text, [&](int line_number, std::string_view line) {
+    if (line.size() > max_line_bytes)
+      throw ScriptError(line_number,
+                        "the line is longer than " + std::to_string(max_line_bytes) + " bytes");
     if (const auto hash = line.find('#'); hash != std::string_view::npos)
       line = line.substr(0, hash);
     if (has_control_character(line))
       throw ScriptError(line_number, "the line holds a control character");
     const auto words = split_words(line);
     if (words.empty()) return;
-    if (words[0] == "mouse")
+    if (words[0] == "mouse") {
       script.steps.push_back(parse_mouse(words, line_number));
-    else if (words[0] == "key")
+      readings += std::get<MouseStep>(script.steps.back()).count;
+      if (readings > max_readings)
+        throw ScriptError(line_number,
+                          "more than " + std::to_string(max_readings) + " readings in all");
+    } else if (words[0] == "key") {
       script.steps.push_back(parse_key(words, line_number));
-    else
+    } else {
       throw ScriptError(line_number,
                         "unknown step " + quoted(words[0]) + " (expected mouse or key)");
+    }
   });
   return script;
 }

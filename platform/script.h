@@ -4,11 +4,16 @@
 //
 // Script text, one step a line, '#' starts a comment, blank lines ignored:
 //   mouse X Y B [N]   N readings in a row (default 1) of (X, Y) and button
-//                     state B; X 0..639, Y 0..479, B 0..7, N >= 1
+//                     state B; X 0..639, Y 0..479, B 0..7, N 1..max_run
 //   key [C]           one key: C a printable character, or \xNN for any byte
 //                     (two hex digits: \x08 Backspace, \x1b Escape); a space
 //                     when left out
 // The steps stay in the order written, mouse and key steps interleaved.
+//
+// What a script may ask is bounded, so that no valid script keeps a run going
+// for years: a line of at most max_line_bytes, a run of at most max_run
+// readings (a recording of hours of use has idle runs of millions) and at
+// most max_readings in all. A line past a bound is refused like any other.
 //
 // write_script gives text that parse_script reads back to the same readings
 // and keys in the same order: runs of equal readings as one `mouse X Y B N`
@@ -16,6 +21,7 @@
 // \xNN (a space as a bare `key`).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -26,6 +32,10 @@
 #include "platform/device.h"
 
 namespace platform {
+
+constexpr std::size_t max_line_bytes = 16 * 1024;
+constexpr std::int64_t max_run = 1'000'000'000;
+constexpr std::int64_t max_readings = 10'000'000'000;
 
 struct MouseStep {
   MouseReading reading;
@@ -43,7 +53,8 @@ using Step = std::variant<MouseStep, KeyStep>;
 struct Script {
   std::vector<Step> steps;
 
-  // Appends `count` readings, joining a run of the same reading just before.
+  // Appends `count` readings, joining a run of the same reading just before
+  // while the run stays within max_run.
   Script& add_reading(MouseReading reading, std::int64_t count = 1);
   Script& add_key(int key);
   bool operator==(const Script&) const = default;

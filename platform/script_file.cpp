@@ -6,7 +6,8 @@ namespace platform {
 
 std::string read_script_file(const std::string& path, Script& script) {
   std::string text;
-  if (std::string problem = read_text(path, text); !problem.empty()) return problem;
+  if (std::string problem = read_text(path, text, max_script_bytes); !problem.empty())
+    return problem;
   try {
     script = parse_script(text);
   } catch (const ScriptError& e) {

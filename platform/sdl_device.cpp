@@ -12,10 +12,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
+#include <optional>
 #include <thread>
 
 #include "platform/frame_view.h"
+#include "platform/input_queue.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
 #include "platform/window_icon.h"
@@ -177,19 +178,17 @@ int key_code(const SDL_KeyboardEvent& key) {
     return static_cast<unsigned char>(next.text.text[0]);
   }
   const SDL_Keycode sym = key.keysym.sym;
-  if ((key.keysym.mod & KMOD_CTRL) != 0 && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  // A terminal hands Ctrl+Shift+Z over as Ctrl+Z; the program takes it for
+  // redo, which is Ctrl+Y's code.
+  if (ctrl && (key.keysym.mod & KMOD_SHIFT) != 0 && sym == SDLK_z) return 'Y' - '@';
+  if (ctrl && sym >= SDLK_a && sym <= SDLK_z) return sym - SDLK_a + 1;
   return sym > 0 && sym < 128 ? sym : 0;
 }
 
 }  // namespace
 
 struct SdlDevice::Window {
-  struct Change {
-    MouseReading reading;
-    bool move = false;  // a move may be folded into the next; a button change never is
-    int key = -1;       // a key pressed, with the pointer as it was; -1 for a reading
-  };
-
   // SDL wakes its own event waits with a message sent over a second connection
   // to the display. Tearing the window down could get ahead of that message,
   // and Xlib answers the failed delivery by ending the process with status 1;
@@ -199,10 +198,8 @@ struct SdlDevice::Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
 
-  std::deque<Change> changes;  // not yet handed out, oldest first
-  MouseReading latest;         // the pointer as of the last event taken in
-  MouseReading handed;         // the reading read_mouse returned last
-  FrameView view;              // in renderer pixels
+  InputQueue input;
+  FrameView view;  // in renderer pixels
   int window_width = screen_width, window_height = screen_height;
   int output_width = screen_width, output_height = screen_height;
 
@@ -213,7 +210,9 @@ struct SdlDevice::Window {
   Uint64 last_present_ms = 0;
   bool presented_once = false;
 
-  Uint32 signal_event = 0;  // the event type an ending signal arrives as
+  Uint32 signal_event = 0;            // the event type an ending signal arrives as
+  std::atomic<Uint32> wake_event{0};  // the event type wake() sends
+  std::string title = "Coloreador";
 
   const bool never_wait = env_flag("COLOREADOR_NO_WAIT");
   const bool report_frames = env_flag("COLOREADOR_REPORT_FRAMES");
@@ -222,12 +221,8 @@ struct SdlDevice::Window {
   void measure();
 
   MouseReading at(int window_x, int window_y, std::int16_t buttons) const;
-  void queue(MouseReading reading, bool move);
-  void queue_key(int key);
   void take(const SDL_Event& event);
   void take_pending();
-
-  bool press_waiting() const;
 
   void settle_frame();
   bool frame_changed() const;
@@ -266,7 +261,7 @@ std::string SdlDevice::Window::open() {
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
   const int scale = starting_scale(desktop.w, desktop.h);
   // Shown once the window manager is free to place it.
-  window = SDL_CreateWindow("Coloreador", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+  window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             screen_width * scale, screen_height * scale,
                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
   if (window != nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -287,6 +282,7 @@ std::string SdlDevice::Window::open() {
   set_window_icon(window);
   leave_placement_to_window_manager(window);
   SDL_ShowWindow(window);
+  wake_event = SDL_RegisterEvents(1);
   signal_event = SDL_RegisterEvents(1);
   if (signal_event == static_cast<Uint32>(-1)) {
     signal_event = 0;  // no event to bring them: let them end the program as they would
@@ -322,18 +318,6 @@ MouseReading SdlDevice::Window::at(int window_x, int window_y, std::int16_t butt
   return reading;
 }
 
-void SdlDevice::Window::queue(MouseReading reading, bool move) {
-  latest = reading;
-  if (move && !changes.empty() && changes.back().move)
-    changes.back().reading = reading;
-  else
-    changes.push_back({reading, move});
-}
-
-void SdlDevice::Window::queue_key(int key) {
-  changes.push_back({latest, false, key});
-}
-
 void SdlDevice::Window::take(const SDL_Event& event) {
   if (event.type == signal_event && signal_event != 0) throw EndingSignal(event.user.code);
   switch (event.type) {
@@ -356,23 +340,24 @@ void SdlDevice::Window::take(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
-      queue(at(event.motion.x, event.motion.y, latest.buttons), true);
+      input.add_reading(at(event.motion.x, event.motion.y, input.latest().buttons), true);
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const std::int16_t bit = button_bit(event.button.button);
       if (bit == 0) break;
+      const std::int16_t held = input.latest().buttons;
       const std::int16_t buttons = event.type == SDL_MOUSEBUTTONDOWN
-                                       ? static_cast<std::int16_t>(latest.buttons | bit)
-                                       : static_cast<std::int16_t>(latest.buttons & ~bit);
-      queue(at(event.button.x, event.button.y, buttons), false);
+                                       ? static_cast<std::int16_t>(held | bit)
+                                       : static_cast<std::int16_t>(held & ~bit);
+      input.add_reading(at(event.button.x, event.button.y, buttons), false);
       break;
     }
     case SDL_KEYDOWN:
-      if (!lone_modifier(event.key.keysym.sym)) queue_key(key_code(event.key));
+      if (!lone_modifier(event.key.keysym.sym)) input.add_key(key_code(event.key));
       break;
     case SDL_TEXTINPUT:
-      queue_key(static_cast<unsigned char>(event.text.text[0]));
+      input.add_key(static_cast<unsigned char>(event.text.text[0]));
       break;
     default:
       break;
@@ -382,18 +367,6 @@ void SdlDevice::Window::take(const SDL_Event& event) {
 void SdlDevice::Window::take_pending() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) take(event);
-}
-
-// A press not yet handed out: the left button down again after being up.
-bool SdlDevice::Window::press_waiting() const {
-  bool up = (handed.buttons & 1) == 0;
-  for (const Change& change : changes) {
-    if (change.key >= 0) continue;
-    const bool down = (change.reading.buttons & 1) != 0;
-    if (up && down) return true;
-    up = !down;
-  }
-  return false;
 }
 
 // A drawing can leave the pixels as they were (the rubber band is drawn black
@@ -468,7 +441,7 @@ int SdlDevice::Window::quiet_wait_ms(bool repeating) const {
     const Uint64 since = SDL_GetTicks64() - last_present_ms;
     return since >= frame_interval_ms ? 1 : static_cast<int>(frame_interval_ms - since);
   }
-  return repeating && latest.buttons != 0 ? held_button_wait_ms : wait_forever;
+  return repeating && input.latest().buttons != 0 ? held_button_wait_ms : wait_forever;
 }
 
 bool SdlDevice::Window::wait_event(SDL_Event& event, int milliseconds) {
@@ -499,12 +472,26 @@ std::string SdlDevice::start_graphics() {
   return window_->open();
 }
 
+void SdlDevice::wake() {
+  const Uint32 type = window_->wake_event;
+  if (type == 0 || type == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = type;
+  SDL_PushEvent(&event);
+}
+
+void SdlDevice::set_title(const std::string& title) {
+  if (title == window_->title) return;
+  window_->title = title;
+  if (window_->window != nullptr) SDL_SetWindowTitle(window_->window, title.c_str());
+}
+
 MouseReading SdlDevice::read_mouse() {
   Window& w = *window_;
   w.take_pending();
   w.settle_frame();
   w.present_if_due();
-  if (w.changes.empty() && !w.never_wait) {
+  if (w.input.empty() && !w.never_wait) {
     SDL_Event event;
     if (w.wait_event(event, w.quiet_wait_ms(true))) {
       w.take(event);
@@ -512,18 +499,11 @@ MouseReading SdlDevice::read_mouse() {
     }
     w.present_if_due();
   }
-  if (!w.changes.empty()) {
-    const Window::Change next = w.changes.front();
-    if (next.key < 0) w.changes.pop_front();
-    w.handed = next.reading;
-  } else {
-    w.handed = w.latest;
-  }
-  return w.handed;
+  return w.input.hand_out();
 }
 
 bool SdlDevice::key_waiting() {
-  return !window_->changes.empty() && window_->changes.front().key >= 0;
+  return window_->input.key_first();
 }
 
 int SdlDevice::wait_key() {
@@ -531,12 +511,7 @@ int SdlDevice::wait_key() {
   w.present_if_changed();
   w.take_pending();
   for (;;) {
-    // Readings queued before the key go: they were aimed at what waits for it.
-    while (!w.changes.empty()) {
-      const Window::Change change = w.changes.front();
-      w.changes.pop_front();
-      if (change.key >= 0) return change.key;
-    }
+    if (const std::optional<int> key = w.input.take_key()) return *key;
     SDL_Event event;
     if (w.wait_event(event, w.quiet_wait_ms(false))) w.take(event);
     w.present_if_due();
@@ -551,11 +526,16 @@ void SdlDevice::pause(int milliseconds) {
   w.present_if_changed();
   const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, milliseconds));
   w.take_pending();
-  for (Uint64 now = SDL_GetTicks64(); now < until && !w.press_waiting(); now = SDL_GetTicks64()) {
+  for (Uint64 now = SDL_GetTicks64(); now < until && !w.input.press_waiting();
+       now = SDL_GetTicks64()) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, static_cast<int>(until - now))) w.take(event);
     w.present_if_due();
   }
+}
+
+void SdlDevice::take_events() {
+  if (window_->window != nullptr) window_->take_pending();
 }
 
 }  // namespace platform

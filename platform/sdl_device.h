@@ -1,6 +1,6 @@
-// The real window: a resizable window titled "Coloreador" that shows the
-// 640 x 480 frame scaled by a whole number, and the host's mouse and keyboard
-// standing in for the mouse driver and the keyboard.
+// The real window: a resizable window, titled "Coloreador" unless told
+// otherwise, that shows the 640 x 480 frame scaled by a whole number, and the
+// host's mouse and keyboard standing in for the mouse driver and the keyboard.
 //
 // What a caller may rely on:
 // - start_graphics opens the window once, at the largest whole scale that fits
@@ -34,13 +34,16 @@
 //   or hidden as platform::pointer_visible() says when a frame is shown; it is
 //   never drawn into the frame.
 // - A key is any but a lone modifier (Shift, Ctrl, Alt...): the character
-//   typed, the key's code for Enter, Esc, Backspace and the like, a letter's
-//   control code with Ctrl (Ctrl+Z is 26), 0 for keys with no character
-//   (arrows, function keys). wait_key takes the first queued key, or waits.
+//   typed, the key's code for Enter, Esc, Backspace, Delete and the like, a
+//   letter's control code with Ctrl (Ctrl+Z is 26; Ctrl+Shift+Z is handed
+//   over as Ctrl+Y, 25), 0 for keys with no character (arrows, function keys). wait_key takes the
+//   first queued key, or waits.
 // - Closing the window throws WindowClosed out of whichever call is running,
 //   for the main to end the program as Salir does. Once the window is open,
 //   SIGTERM, SIGINT and SIGHUP throw EndingSignal the same way (a thread of
 //   the device waits for them), for the main to end by end_by_signal.
+//   take_events takes what is pending in (and may throw so) for a caller
+//   that hands out readings of its own meanwhile, as a script is played.
 //
 // Benchmark knobs, read from the environment when the device is made:
 //   COLOREADOR_NO_WAIT=1        readings never wait: the busy loop, to compare
@@ -85,6 +88,13 @@ class SdlDevice : public Device {
   bool key_waiting() override;
   int wait_key() override;
   void pause(int milliseconds) override;
+  void take_events() override;
+
+  // The window's title, outside the frame; "Coloreador" until set.
+  void set_title(const std::string& title);
+  // From any thread: a reading waiting for an event returns now, with the
+  // pointer as it is, so the program looks at what changed around it.
+  void wake();
 
  private:
   struct Window;  // keeps SDL's types out of this header

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang, AddressSanitizer,
+# Builds the libFuzzer targets (fuzz/: readings, scripts, graph files with
+# their layout, drawing files opened) with clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer and assertions on (build-fuzz/, the fuzz preset),
 # and runs each for FUZZ_SECONDS (default 60) on a copy of its seed corpus in
 # fuzz/corpus/, so the corpus in the repository does not grow. Exits non-zero on any crash, sanitizer report,
@@ -19,13 +20,14 @@ findings=$PWD/build-fuzz/findings
 rm -rf "$findings"
 mkdir -p "$findings"
 status=0
-for target in lecturas guion; do
+for target in lecturas guion grafo fichero; do
   echo "== fuzz_$target for $seconds s"
   cp -r "fuzz/corpus/$target" "$work/$target"
   log=$work/$target.log
-  # Room for some two hundred steps of readings; scripts stay at libFuzzer's guess.
+  # Room for a thousand steps of readings, up to a million readings; the
+  # texts stay at libFuzzer's guess.
   max_len=()
-  [ "$target" = lecturas ] && max_len=(-max_len=1200)
+  [ "$target" = lecturas ] && max_len=(-max_len=6000)
   if ! COLOREADOR_FUZZ_SCRIPT=$findings/lecturas-fallo.txt \
     ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "build-fuzz/bin/fuzz_$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \

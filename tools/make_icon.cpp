@@ -2,7 +2,8 @@
 // make_icon DUMP LEFT TOP SIDE --source OUT.cpp
 // Cuts the SIDE x SIDE square whose top left corner is (LEFT, TOP) out of a
 // frame dump written by coloreador-replay --dump, and writes it scaled to SIZE
-// x SIZE as a PNG, or as it is, in palette indices, as the C++ source of
+// x SIZE as a PNG with its white background transparent, or as it is, in
+// palette indices, as the C++ source of
 // platform::window_icon (platform/window_icon.h): the program's icons are
 // drawn by the program itself.
 //
@@ -25,6 +26,8 @@ namespace {
 struct Square {
   int left = 0, top = 0, side = 0;
 };
+
+constexpr int background = 15;  // the drawing area's white
 
 bool read_dump(const std::string& path, platform::Framebuffer& frame) {
   std::ifstream file(path);
@@ -51,12 +54,15 @@ int overlap(int in, int out, int side, int size) {
   return std::max(0, to - from);
 }
 
+// The white of the drawing area is the icon's background: transparent. An
+// icon pixel's colour is the mean of the opaque source pixels under it, and
+// its opacity the share of them.
 platform::RgbImage scale(const platform::Framebuffer& frame, Square square, int size) {
-  platform::RgbImage icon{size, size, {}};
+  platform::RgbImage icon{size, size, {}, true};
   for (int oy = 0; oy < size; oy++) {
     for (int ox = 0; ox < size; ox++) {
       long sum[3] = {0, 0, 0};
-      long area = 0;
+      long area = 0, opaque = 0;
       // Only the source pixels an icon pixel can reach: ox * side / size onwards.
       for (int sy = oy * square.side / size; sy < square.side; sy++) {
         const int wy = overlap(sy, oy, square.side, size);
@@ -64,16 +70,20 @@ platform::RgbImage scale(const platform::Framebuffer& frame, Square square, int 
         for (int sx = ox * square.side / size; sx < square.side; sx++) {
           const int wx = overlap(sx, ox, square.side, size);
           if (wx == 0) break;
-          const std::uint32_t rgb = platform::palette_rgb
-              [frame[(square.top + sy) * platform::screen_width + square.left + sx] & 15];
+          const int index =
+              frame[(square.top + sy) * platform::screen_width + square.left + sx] & 15;
+          const long weight = static_cast<long>(wx) * wy;
+          area += weight;
+          if (index == background) continue;
+          const std::uint32_t rgb = platform::palette_rgb[index];
           for (int c = 0; c < 3; c++)
-            sum[c] += static_cast<long>((rgb >> (16 - 8 * c)) & 0xFF) * wx * wy;
-          area += static_cast<long>(wx) * wy;
+            sum[c] += static_cast<long>((rgb >> (16 - 8 * c)) & 0xFF) * weight;
+          opaque += weight;
         }
       }
-      std::uint32_t pixel = 0;
-      for (int c = 0; c < 3; c++)
-        pixel |= static_cast<std::uint32_t>((sum[c] + area / 2) / area) << (16 - 8 * c);
+      std::uint32_t pixel = static_cast<std::uint32_t>((opaque * 255 + area / 2) / area) << 24;
+      for (int c = 0; c < 3 && opaque > 0; c++)
+        pixel |= static_cast<std::uint32_t>((sum[c] + opaque / 2) / opaque) << (16 - 8 * c);
       icon.pixels.push_back(pixel);
     }
   }

@@ -1,18 +1,19 @@
-// coloreador-draw GRAPH [-o SCRIPT]
+// coloreador-draw GRAPH [-o SCRIPT] | --help | --version
 // Reads a graph of at most 30 nodes (DIMACS or a list of pairs; GRAPH `-` is
 // standard input) and writes a drawing script that draws it with the mouse,
 // laid out to be read, so that `coloreador SCRIPT` opens it and
 // `coloreador-replay SCRIPT` pictures it. The script goes to standard output,
 // or atomically to SCRIPT. Exit 0 when written, 2 on bad usage or a graph it
-// cannot read (nothing is written then), 1 when the script cannot be written.
+// cannot read or with no graph in it (nothing is written then), 1 when the script cannot be
+// written.
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "graph/disposicion.h"
 #include "graph/guion_dibujo.h"
-#include "graph/lee_grafo.h"
+#include "layout/disposicion.h"
+#include "layout/lee_grafo.h"
 #include "platform/atomic_file.h"
 #include "platform/script.h"
 #include "platform/text_file.h"
@@ -20,32 +21,17 @@
 
 namespace {
 
-constexpr const char* usage_line = "usage: coloreador-draw GRAPH [-o SCRIPT]\n";
-constexpr const char* help_text =
+constexpr platform::Tool tool{
+    "coloreador-draw", "usage: coloreador-draw GRAPH [-o SCRIPT]\n",
     "Writes a script that draws the graph with the mouse, laid out to be read:\n"
     "open it with `coloreador SCRIPT`, picture it with `coloreador-replay SCRIPT`.\n"
     "  GRAPH      at most 30 nodes, numbered from 1: DIMACS (c comments, a\n"
     "             'p edge N M' line, 'e I J' lines) or pairs 'I J', one a line,\n"
-    "             # comments; - reads standard input\n"
+    "             # comments; - reads standard input; at most 16 MiB, and one\n"
+    "             with no graph in it (comments only) is refused\n"
     "  -o SCRIPT  write the script there (atomically) instead of standard output\n"
-    "  --help     print this and exit\n";
-
-struct Options {
-  std::string graph, output;
-};
-
-bool parse_options(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; i++) {
-    const std::string arg = argv[i];
-    if (arg == "-o" && i + 1 < argc && options.output.empty())
-      options.output = argv[++i];
-    else if ((arg == "-" || arg.empty() || arg[0] != '-') && options.graph.empty())
-      options.graph = arg;
-    else
-      return false;
-  }
-  return !options.graph.empty();
-}
+    "  --help     print this and exit\n"
+    "  --version  print the version and exit\n"};
 
 std::string drawing_script(const GrafoLeido& graph, const std::string& name) {
   const Disposicion layout = dispon(graph.nodos, graph.pares);
@@ -58,25 +44,28 @@ std::string drawing_script(const GrafoLeido& graph, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  const bool understood = parse_options(argc, argv, options);
-  if (const int status = platform::help_or_usage(argc, argv, understood, usage_line, help_text);
+  std::string graph_path, output_path;
+  const std::string usage_problem = platform::read_command_line(argc, argv, {{"-o", &output_path}},
+                                                                {"GRAPH", &graph_path, true, true});
+  if (const int status = platform::answer_command_line(argc, argv, usage_problem, tool);
       status >= 0)
     return status;
   std::string text;
-  if (const std::string problem = platform::read_text(options.graph, text); !problem.empty()) {
+  if (const std::string problem = platform::read_text(graph_path, text, max_bytes_grafo);
+      !problem.empty()) {
     std::cerr << problem << "\n";
     return 2;
   }
-  const std::string name = platform::input_name(options.graph);
+  const std::string name = platform::input_name(graph_path);
   GrafoLeido graph;
   try {
     graph = lee_grafo(text);
   } catch (const ErrorDeGrafo& e) {
-    std::cerr << name << ":" << e.linea << ": " << e.what() << "\n";
+    std::cerr << name << (e.linea > 0 ? ":" + std::to_string(e.linea) : "") << ": " << e.what()
+              << "\n";
     return 2;
   }
-  const std::string output = options.output.empty() ? "-" : options.output;
+  const std::string output = output_path.empty() ? "-" : output_path;
   if (const std::string problem =
           platform::write_file_atomically(output, drawing_script(graph, name));
       !problem.empty()) {

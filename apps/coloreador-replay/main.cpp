@@ -1,4 +1,5 @@
 // coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] [--col FILE]
+//                   | --help | --version
 // Runs the program on a scripted device (SCRIPT `-` is standard input) and
 // writes what the run leaves when the program ends or the script runs out:
 // the frame, the drawing as a compact script, its clause matrix or its joined
@@ -10,7 +11,8 @@
 #include <vector>
 
 #include "colouring/exporta.h"
-#include "graph/guion_dibujo.h"
+#include "graph/archivo_dibujo.h"
+#include "graph/dibujo.h"
 #include "platform/atomic_file.h"
 #include "platform/frame_file.h"
 #include "platform/script_file.h"
@@ -20,73 +22,82 @@
 
 namespace {
 
-constexpr const char* usage_line =
+constexpr platform::Tool tool{
+    "coloreador-replay",
     "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] [--cnf FILE] "
-    "[--col FILE]\n";
-constexpr const char* help_text =
+    "[--col FILE]\n",
     "Runs the program on the readings and keys of SCRIPT (- reads standard input)\n"
-    "and writes what the run leaves (FILE - is standard output):\n"
+    "and writes what the run leaves (FILE - is standard output), all of it or,\n"
+    "when one cannot be written, none:\n"
     "  --png FILE   the last frame as a 640 x 480 PNG\n"
     "  --dump FILE  the last frame as 480 lines of 640 hex digits (palette indices)\n"
     "  --save FILE  the drawing as a compact script that draws it from the start\n"
     "  --cnf FILE   the clause matrix of four-colouring, in DIMACS CNF\n"
     "  --col FILE   the joined pairs, as a DIMACS graph (p edge)\n"
-    "  --help       print this and exit\n";
+    "  --help       print this and exit\n"
+    "  --version    print the version and exit\n"
+    "Each option once, with a file name. A script holds at most 64 MiB, lines of\n"
+    "at most 16384 bytes, N at most 1000000000 a line and 10000000000 readings\n"
+    "in all.\n"};
 
-enum Output { png, dump, save, cnf, col };
-constexpr const char* output_options[] = {"--png", "--dump", "--save", "--cnf", "--col"};
-
-struct Options {
-  std::string script;
-  std::string outputs[5];  // by Output; empty when not asked for
-};
-
-bool parse_options(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; i++) {
-    const std::string arg = argv[i];
-    bool taken = false;
-    for (int o = png; o <= col; o++)
-      if (arg == output_options[o] && i + 1 < argc) {
-        options.outputs[o] = argv[++i];
-        taken = true;
-      }
-    if (taken) continue;
-    if ((arg == "-" || arg.empty() || arg[0] != '-') && options.script.empty())
-      options.script = arg;
-    else
-      return false;
-  }
-  return !options.script.empty();
-}
+enum Output { png, dump, save, cnf, col, outputs };
 
 // What the output holds, once the run has ended.
-std::string write_output(int output, const std::string& path) {
+platform::Fill contents_of(int output) {
   const auto& frame = platform::framebuffer();
   switch (output) {
     case png:
-      return platform::write_png(frame, path);
+      return platform::png_of(frame);
     case dump:
-      return platform::write_dump(frame, path);
+      return platform::fill_with(platform::dump_text(frame));
     case save:
-      return platform::write_file_atomically(
-          path, platform::write_script(guion_del_almacen(bloqueado()), encabezado_dibujo));
+      return platform::fill_with(texto_dibujo_con_pares(dibujo_del_almacen()));
     case cnf:
-      return platform::write_file_atomically(path, texto_cnf());
+      return platform::fill_with(texto_cnf(dibujo_del_almacen()));
     default:
-      return platform::write_file_atomically(path, texto_col());
+      return platform::fill_with(texto_col(dibujo_del_almacen()));
   }
+}
+
+// Every output is made ready before any takes its place, so that one that
+// cannot be written leaves all of them as they were.
+int write_outputs(const std::string (&paths)[outputs]) {
+  platform::AtomicWrite writes[outputs];
+  for (int o = png; o < outputs; o++) {
+    if (paths[o].empty()) continue;
+    if (const std::string problem = writes[o].prepare(paths[o], contents_of(o)); !problem.empty()) {
+      std::cerr << paths[o] << ": " << problem << "\n";
+      return 1;
+    }
+  }
+  int status = 0;
+  for (int o = png; o < outputs; o++) {
+    if (paths[o].empty()) continue;
+    if (const std::string problem = writes[o].commit(); !problem.empty()) {
+      std::cerr << paths[o] << ": " << problem << "\n";
+      status = 1;
+    }
+  }
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  const bool understood = parse_options(argc, argv, options);
-  if (const int status = platform::help_or_usage(argc, argv, understood, usage_line, help_text);
+  std::string script_path, output_paths[outputs];
+  const std::string usage_problem =
+      platform::read_command_line(argc, argv,
+                                  {{"--png", &output_paths[png]},
+                                   {"--dump", &output_paths[dump]},
+                                   {"--save", &output_paths[save]},
+                                   {"--cnf", &output_paths[cnf]},
+                                   {"--col", &output_paths[col]}},
+                                  {"SCRIPT", &script_path, true, true});
+  if (const int status = platform::answer_command_line(argc, argv, usage_problem, tool);
       status >= 0)
     return status;
   platform::Script script;
-  if (const std::string problem = platform::read_script_file(options.script, script);
+  if (const std::string problem = platform::read_script_file(script_path, script);
       !problem.empty()) {
     std::cerr << problem << "\n";
     return 2;
@@ -97,12 +108,5 @@ int main(int argc, char** argv) {
     coloreador_main();
   } catch (const platform::ScriptEnded&) {
   }
-  for (int o = png; o <= col; o++) {
-    if (options.outputs[o].empty()) continue;
-    if (const std::string problem = write_output(o, options.outputs[o]); !problem.empty()) {
-      std::cerr << options.outputs[o] << ": " << problem << "\n";
-      return 1;
-    }
-  }
-  return 0;
+  return write_outputs(output_paths);
 }

@@ -9,11 +9,12 @@
 #include <set>
 #include <string>
 
-#include "graph/lee_grafo.h"
+#include "graph/dibujo.h"
+#include "layout/lee_grafo.h"
 #include "shell/proceso.h"
 #include "tests/apps/replay_fixture.h"
-#include "tests/graph/instancias.h"
 #include "tests/support/harness.h"
+#include "tests/support/instancias.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ TEST_F(DrawInstances, ColoreaPaintsThoseFourColoursSufficeForAndRefusesTheOthers
     const fs::path guion = dir_ / (i.nombre + ".txt");
     ASSERT_EQ(dibuja(fichero_de(i).string() + " -o " + guion.string()).estado, 0) << i.nombre;
     harness::ejecuta(lee(guion) + harness::Guion().boton("Colorea").text());
-    EXPECT_TRUE(bloqueado()) << i.nombre;
+    EXPECT_TRUE(dibujo_del_almacen().bloqueado) << i.nombre;
     std::vector<int> colores;
     for (const datos* d : harness::nodos()) colores.push_back(d->color);
     ASSERT_EQ(static_cast<int>(colores.size()), i.grafo.nodos) << i.nombre;
@@ -65,6 +66,26 @@ TEST_F(DrawInstances, ColoreaPaintsThoseFourColoursSufficeForAndRefusesTheOthers
       EXPECT_TRUE(std::all_of(colores.begin(), colores.end(), [](int c) { return c == -1; }))
           << i.nombre << " was painted";
     }
+  }
+}
+
+// Graphs from outside docs/, as plain pairs: the named graphs with a
+// crossing number and a few that can be drawn without one, drawn by the tool
+// and replayed, give back exactly their pairs.
+TEST_F(DrawInstances, NamedAndPlanarGraphsDrawnAndReplayedGiveBackTheirPairs) {
+  std::vector<Figura> figuras = con_cruces();
+  for (const Figura& f : planos())
+    if (f.grafo.nodos == 30) figuras.push_back(f);
+  for (const Figura& f : figuras) {
+    std::string texto;
+    for (const auto& [a, b] : pares_de(f.grafo))
+      texto += std::to_string(a + 1) + " " + std::to_string(b + 1) + "\n";
+    const fs::path grafo = escribe(texto), guion = dir_ / "dibujo.txt", col = dir_ / "dibujo.col";
+    ASSERT_EQ(dibuja(grafo.string() + " -o " + guion.string()).estado, 0) << f.nombre;
+    const Salida s = corre(guion.string() + " --col " + col.string());
+    ASSERT_EQ(s.estado, 0) << f.nombre << ": " << s.error;
+    const GrafoLeido g = lee_grafo(lee(col));
+    EXPECT_EQ(g.pares, pares_de(f.grafo)) << f.nombre;
   }
 }
 
@@ -94,7 +115,10 @@ TEST_F(Draw, ABadGraphGivesOneLineWithItsNumberAndWritesNothing) {
       {"1 2\n2 2\n", ":2: node 2 is joined to itself"},
       {"1 2\nuno dos\n", ":2: I is not a whole number: 'uno'"},
       {"1 2\n3 40\n", ":2: more than 30 nodes (40)"},
-      {"c nothing\n", ":1: no 'p edge N M' line"},
+      {"1 2\n2 34\n46 1\n", ":3: more than 30 nodes (46)"},
+      {"c nothing\n", ": no graph in it"},
+      {"", ": no graph in it"},
+      {"# only\n\n# comments\n", ": no graph in it"},
   };
   for (const Caso& c : casos) {
     const fs::path grafo = escribe(c.texto);
@@ -109,6 +133,32 @@ TEST_F(Draw, ABadGraphGivesOneLineWithItsNumberAndWritesNothing) {
     const Salida s = dibuja("- < " + grafo.string());
     EXPECT_EQ(s.error, "<stdin>" + c.error + "\n") << c.texto;
   }
+}
+
+// An empty input draws nothing, so it must not replace a script already there.
+TEST_F(Draw, NoGraphAtAllLeavesTheScriptThereAsItWas) {
+  const fs::path guardado = dir_ / "s.txt";
+  std::ofstream(guardado) << "mine\n";
+  for (const std::string& grafo : {std::string("/dev/null"), escribe("c\n").string()}) {
+    const Salida s = dibuja(grafo + " -o " + guardado.string());
+    EXPECT_EQ(s.estado, 2) << grafo;
+    EXPECT_EQ(s.error, grafo + ": no graph in it\n");
+    EXPECT_EQ(lee(guardado), "mine\n") << grafo;
+  }
+  const Salida s = dibuja("/dev/zero -o " + guardado.string());
+  EXPECT_EQ(s.estado, 2);
+  EXPECT_EQ(s.error, "/dev/zero: too large: more than 16 MiB\n");
+  EXPECT_EQ(lee(guardado), "mine\n");
+}
+
+TEST_F(Draw, AByteOrderMarkAtTheStartIsSkipped) {
+  const fs::path con = dir_ / "con.col", sin = dir_ / "sin.col";
+  std::ofstream(con) << "\xEF\xBB\xBFp edge 3 2\ne 1 2\ne 2 3\n";
+  std::ofstream(sin) << "p edge 3 2\ne 1 2\ne 2 3\n";
+  ASSERT_EQ(dibuja(con.string() + " -o " + (dir_ / "a.txt").string()).estado, 0);
+  ASSERT_EQ(dibuja(sin.string() + " -o " + (dir_ / "b.txt").string()).estado, 0);
+  const auto sin_cabecera = [](const std::string& t) { return t.substr(t.find("\nmouse")); };
+  EXPECT_EQ(sin_cabecera(lee(dir_ / "a.txt")), sin_cabecera(lee(dir_ / "b.txt")));
 }
 
 TEST_F(Draw, AGraphItCannotReadOrAScriptItCannotWriteIsRefused) {
@@ -138,20 +188,33 @@ TEST_F(Draw, AGraphItCannotReadOrAScriptItCannotWriteIsRefused) {
   }
 }
 
-TEST_F(Draw, HelpAndBadUsage) {
+TEST_F(Draw, HelpVersionAndBadUsage) {
   const std::string ayuda = (dir_ / "ayuda.txt").string();
   ASSERT_EQ(std::system((std::string(DRAW_TOOL) + " --help > " + ayuda).c_str()), 0);
   const std::string texto = lee(ayuda);
   EXPECT_EQ(texto.rfind("usage: coloreador-draw GRAPH [-o SCRIPT]\n", 0), 0u);
-  for (const std::string opcion : {"  GRAPH", "  -o SCRIPT", "  --help"})
+  for (const std::string opcion : {"  GRAPH", "  -o SCRIPT", "  --help", "  --version", "16 MiB"})
     EXPECT_NE(texto.find(opcion), std::string::npos) << opcion;
+  ASSERT_EQ(std::system((std::string(DRAW_TOOL) + " --version > " + ayuda).c_str()), 0);
+  EXPECT_EQ(lee(ayuda).rfind("coloreador-draw ", 0), 0u) << lee(ayuda);
   const std::string g = escribe("1 2\n").string();
-  for (const std::string& argumentos :
-       {std::string(""), g + " " + g, g + " -o", g + " --bogus", g + " -o a -o b"}) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"", "no GRAPH given"},
+      {g + " b.col", "one GRAPH only, not also 'b.col'"},
+      {g + " -o", "-o needs a file name"},
+      {g + " -o ''", "-o needs a file name, not an empty one"},
+      {g + " --bogus", "unknown option '--bogus'"},
+      {g + " -o a -o b", "-o given twice"},
+      {"--help " + g, "--help stands alone"},
+  };
+  for (const auto& [argumentos, problema] : casos) {
     const Salida s = dibuja(argumentos);
     EXPECT_EQ(s.estado, 2) << argumentos;
-    EXPECT_EQ(s.error, "usage: coloreador-draw GRAPH [-o SCRIPT]\n") << argumentos;
+    EXPECT_EQ(s.error,
+              "coloreador-draw: " + problema + "\nusage: coloreador-draw GRAPH [-o SCRIPT]\n")
+        << argumentos;
   }
+  EXPECT_EQ(ficheros(), (std::set<std::string>{"ayuda.txt", "guion.txt", "stderr"}));
 }
 
 }  // namespace

@@ -71,9 +71,15 @@ TEST_F(ReplayBadInput, AScriptItCannotReadGivesOneLineNamingTheLineAndNoFrame) {
       {"X below it", "mouse -1 2 0\n", ":1: X must be 0..639, not -1"},
       {"Y past the screen", "mouse 1 480 0\n", ":1: Y must be 0..479, not 480"},
       {"B past three buttons", "mouse 1 2 8\n", ":1: B must be 0..7, not 8"},
-      {"N zero", "mouse 1 2 0 0\n", ":1: N must be 1 or more, not 0"},
+      {"N zero", "mouse 1 2 0 0\n", ":1: N must be 1..1000000000, not 0"},
       {"X a letter", "mouse a 2 0\n", ":1: X is not a whole number: 'a'"},
       {"Y a fraction", "mouse 1 2.5 0\n", ":1: Y is not a whole number: '2.5'"},
+      {"N of years", "mouse 1 2 0 9223372036854775807\n",
+       ":1: N must be 1..1000000000, not 9223372036854775807"},
+      {"readings past ten billion in all", repite("mouse 1 2 0 1000000000\n", 11),
+       ":11: more than 10000000000 readings in all"},
+      {"a line past 16 KiB", "mouse 1 2 0 # " + std::string(17000, 'x') + "\n",
+       ":1: the line is longer than 16384 bytes"},
       {"N past 64 bits", "mouse 1 2 0 99999999999999999999\n",
        ":1: N is not a whole number: '99999999999999999999'"},
       {"N of 41 digits", "mouse 1 2 0 " + cuarenta_nueves + "8\n",
@@ -118,6 +124,27 @@ TEST_F(ReplayBadInput, AMissingScriptOrADirectoryIsRefusedAsUnreadable) {
   }
 }
 
+// An input without end is cut at its bound, not read until memory runs out.
+TEST_F(ReplayBadInput, AnEndlessScriptIsRefusedAsTooLarge) {
+  const Salida s = corre("/dev/zero --dump " + (dir_ / "f.txt").string());
+  EXPECT_EQ(s.estado, 2);
+  EXPECT_EQ(s.error, "/dev/zero: too large: more than 64 MiB\n");
+  EXPECT_FALSE(fs::exists(dir_ / "f.txt"));
+}
+
+// A byte-order mark, as some editors put at the start of UTF-8 text, is no step.
+TEST_F(ReplayBadInput, AByteOrderMarkAtTheStartIsSkipped) {
+  const std::string nodo = "mouse 162 425 1\nmouse 162 425 0\nmouse 300 200 1\nmouse 300 200 0\n";
+  ASSERT_EQ(
+      corre(escribe("\xEF\xBB\xBF" + nodo).string() + " --dump " + (dir_ / "con.txt").string())
+          .estado,
+      0);
+  ASSERT_EQ(corre(escribe(nodo).string() + " --dump " + (dir_ / "sin.txt").string()).estado, 0);
+  EXPECT_TRUE(lee(dir_ / "con.txt") == lee(dir_ / "sin.txt"));
+  const Salida s = corre(escribe("key\n\xEF\xBB\xBFkey\n").string());
+  EXPECT_EQ(s.estado, 2) << "only at the start";
+}
+
 // The last lines of a million decide the frame (a node), so the frame shows
 // whether every line was read.
 TEST_F(ReplayBadInput, AMillionLinesAreARunToTheirLastLine) {
@@ -148,6 +175,34 @@ TEST_F(ReplayBadInput, AnOutputItCannotWriteFailsAndLeavesNothingBehind) {
       EXPECT_EQ(ficheros(), antes) << opcion << " " << destino;
       EXPECT_TRUE(fs::is_empty(dir_ / "ocupado")) << opcion << " " << destino;
     }
+  }
+}
+
+// One output that cannot be written, and the others are not written either:
+// new ones not made, old ones left as they were.
+TEST_F(ReplayBadInput, OneOutputItCannotWriteAndNoneIsWritten) {
+  const fs::path guion = escribe("mouse 162 425 1\nmouse 162 425 0\nmouse 300 200 1\n");
+  std::ofstream(dir_ / "viejo.png") << "old png\n";
+  fs::create_directory(dir_ / "ocupado");
+  for (const fs::path& malo : {dir_ / "no" / "s.txt", dir_ / "ocupado"}) {
+    const Salida s = corre(guion.string() + " --png " + (dir_ / "viejo.png").string() + " --dump " +
+                           (dir_ / "nuevo.txt").string() + " --save " + malo.string() + " --col -");
+    EXPECT_EQ(s.estado, 1) << malo;
+    EXPECT_TRUE(una_linea_corta(s.error, malo.string() + ": ")) << s.error;
+    EXPECT_EQ(lee(dir_ / "viejo.png"), "old png\n") << malo;
+    EXPECT_EQ(ficheros(), (std::set<std::string>{"guion.txt", "ocupado", "stderr", "viejo.png"}))
+        << malo;
+  }
+}
+
+// A device that takes no bytes: the tool's own line, and nothing of libpng's
+// (whose writes fail inside it once the PNG outgrows a buffer).
+TEST_F(ReplayBadInput, AFullDeviceGivesOneLine) {
+  const std::string coloreado = std::string(GRAPHS_DIR) + "/../coloreado.txt";
+  for (const std::string opcion : {"--png", "--dump", "--save"}) {
+    const Salida s = corre(coloreado + " " + opcion + " /dev/full");
+    EXPECT_EQ(s.estado, 1) << opcion;
+    EXPECT_TRUE(una_linea_corta(s.error, "/dev/full: cannot write")) << opcion << ": " << s.error;
   }
 }
 

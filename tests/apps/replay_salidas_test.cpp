@@ -9,6 +9,7 @@
 #include <string>
 
 #include "colouring/exporta.h"
+#include "graph/dibujo.h"
 #include "tests/apps/replay_fixture.h"
 #include "tests/support/harness.h"
 
@@ -58,9 +59,10 @@ TEST_F(ReplayOutputs, WritesTheClauseMatrixAndThePairsTheEngineBuilds) {
                          (dir_ / "f.col").string());
   ASSERT_EQ(s.estado, 0) << s.error;
   harness::ejecuta(sesion());
-  EXPECT_EQ(lee(dir_ / "f.cnf"), texto_cnf());
-  EXPECT_EQ(lee(dir_ / "f.col"), texto_col());
-  EXPECT_NE(texto_col().find("p edge 4 1\ne 1 2\n"), std::string::npos) << texto_col();
+  EXPECT_EQ(lee(dir_ / "f.cnf"), texto_cnf(dibujo_del_almacen()));
+  EXPECT_EQ(lee(dir_ / "f.col"), texto_col(dibujo_del_almacen()));
+  EXPECT_NE(texto_col(dibujo_del_almacen()).find("p edge 4 1\ne 1 2\n"), std::string::npos)
+      << texto_col(dibujo_del_almacen());
 }
 
 TEST_F(ReplayOutputs, WritesEveryOutputAtOnceAndNothingElse) {
@@ -86,7 +88,7 @@ TEST_F(ReplayOutputs, ReadsStandardInputAndWritesStandardOutputForADash) {
   EXPECT_TRUE(lee(dir_ / "a.txt") == lee(dir_ / "b.txt"));
   ASSERT_EQ(corre("- --col - < " + guion.string() + " > " + (dir_ / "col.txt").string()).estado, 0);
   harness::ejecuta(sesion());
-  EXPECT_EQ(lee(dir_ / "col.txt"), texto_col());
+  EXPECT_EQ(lee(dir_ / "col.txt"), texto_col(dibujo_del_almacen()));
   EXPECT_FALSE(fs::exists(dir_ / "-"));
   const fs::path malo = escribe("mouse 1 1 0\nmouse 1 1\n");
   const Salida e = corre("- --dump " + (dir_ / "c.txt").string() + " < " + malo.string());
@@ -99,13 +101,20 @@ TEST_F(ReplayOutputs, HelpListsEveryOptionAndAnOptionWithoutItsFileIsBadUsage) {
   const std::string ayuda = (dir_ / "ayuda.txt").string();
   ASSERT_EQ(std::system((std::string(REPLAY_TOOL) + " --help > " + ayuda).c_str()), 0);
   const std::string texto = lee(ayuda);
-  for (const std::string opcion : {"--png", "--dump", "--save", "--cnf", "--col", "--help"}) {
+  for (const std::string opcion : {"--png", "--dump", "--save", "--cnf", "--col"}) {
     EXPECT_NE(texto.find("  " + opcion), std::string::npos) << opcion;
     const Salida s = corre(escribe("").string() + " " + opcion);
     EXPECT_EQ(s.estado, 2) << opcion;
-    EXPECT_EQ(s.error.rfind("usage: coloreador-replay SCRIPT", 0), 0u) << opcion;
-    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 1) << opcion;
+    EXPECT_EQ(s.error.rfind("coloreador-replay: " + opcion +
+                                " needs a file name\n"
+                                "usage: coloreador-replay SCRIPT",
+                            0),
+              0u)
+        << opcion << ": " << s.error;
+    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 2) << opcion;
   }
+  for (const std::string linea : {"  --help", "  --version", "all of it or,"})
+    EXPECT_NE(texto.find(linea), std::string::npos) << linea;
 }
 
 }  // namespace

@@ -51,24 +51,46 @@ TEST_F(Replay, WritesTheFrameAsADumpAndAPng) {
 }
 
 TEST_F(Replay, EndsOnSalirAndStillWritesTheFrame) {
-  const fs::path guion = escribe("mouse 537 425 1\nmouse 300 200 1 1000000000000\n");
+  const fs::path guion = escribe("mouse 537 425 1\nmouse 300 200 1 1000000000\n");
   const Salida s = corre(guion.string() + " --dump " + (dir_ / "f.txt").string());
   EXPECT_EQ(s.estado, 0) << s.error;
   EXPECT_TRUE(fs::exists(dir_ / "f.txt"));
 }
 
-// A script the tool cannot read is replay_robust_test.cpp's.
-TEST_F(Replay, RejectsBadUsageWithItsUsageLine) {
-  for (const std::string& argumentos :
-       {std::string(""), escribe("").string() + " --png", escribe("").string() + " --bogus x",
-        escribe("").string() + " " + escribe("").string()}) {
+// A script the tool cannot read is replay_robust_test.cpp's. A command line
+// it does not understand is named on the first line, the usage follows.
+TEST_F(Replay, RejectsBadUsageNamingWhatIsWrongThenItsUsageLine) {
+  const std::string g = escribe("").string(), f = (dir_ / "f.png").string();
+  const std::pair<std::string, std::string> casos[] = {
+      {"", "no SCRIPT given"},
+      {g + " --png", "--png needs a file name"},
+      {g + " --png ''", "--png needs a file name, not an empty one"},
+      {g + " --png " + f + " --dump x --png " + f, "--png given twice"},
+      {g + " --bogus x", "unknown option '--bogus'"},
+      {g + " -", "one SCRIPT only, not also '-'"},
+      {g + " b.txt", "one SCRIPT only, not also 'b.txt'"},
+      {"''", "an empty SCRIPT"},
+      {g + " --version", "--version stands alone"},
+  };
+  for (const auto& [argumentos, problema] : casos) {
     const Salida s = corre(argumentos);
     EXPECT_EQ(s.estado, 2) << argumentos;
     EXPECT_EQ(s.error,
-              "usage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] "
-              "[--cnf FILE] [--col FILE]\n")
+              "coloreador-replay: " + problema +
+                  "\nusage: coloreador-replay SCRIPT [--png FILE] [--dump FILE] [--save FILE] "
+                  "[--cnf FILE] [--col FILE]\n")
         << argumentos;
+    EXPECT_FALSE(fs::exists(f)) << argumentos;
   }
+}
+
+TEST_F(Replay, VersionPrintsItsNameAndVersion) {
+  const Salida s = corre("--version > " + (dir_ / "stdout").string());
+  EXPECT_EQ(s.estado, 0);
+  EXPECT_EQ(s.error, "");
+  const std::string version = lee(dir_ / "stdout");
+  EXPECT_EQ(version.rfind("coloreador-replay ", 0), 0u) << version;
+  EXPECT_EQ(std::count(version.begin(), version.end(), '\n'), 1) << version;
 }
 
 }  // namespace

@@ -87,6 +87,10 @@ std::vector<Caso> casos() {
             {26, 3},  {26, 25}, {26, 22}, {26, 11}, {27, 26}, {27, 24}, {27, 6},  {27, 14},
             {27, 23}, {28, 27}, {28, 25}, {28, 1},  {28, 12}, {28, 19}}),
        primeros_23},
+      {"the first five already need five colours",
+       6,
+       mas(juntos({1, 2, 3, 4, 5}), {{6, 1}, {6, 2}, {6, 3}, {6, 4}}),
+       {1, 2, 3, 4, 5}},
       {"one pair joined by two drawn edges",
        6,
        mas(juntos({1, 2, 3, 4, 5}), {{1, 2}, {5, 6}}),
@@ -250,7 +254,7 @@ TEST(ParteCritica, StaysLockedUntilBorrarClearsIt) {
   harness::ejecuta(refusado());
   const Framebuffer rechazado = platform::framebuffer();
   const auto run = harness::ejecuta(
-      refusado().boton("Refresh").boton("FNC").boton("Colorea").key('\x08').mouse(600, 300, 0));
+      refusado().boton("Refresh").boton("FNC").boton("Colorea").mouse(600, 300, 0));
   EXPECT_TRUE(platform::framebuffer() == rechazado);
   EXPECT_TRUE(run.device->hidden_readings().empty());
   harness::ejecuta(refusado().boton("Borrar"));
@@ -259,6 +263,26 @@ TEST(ParteCritica, StaysLockedUntilBorrarClearsIt) {
   const auto panel = platform::screen_width * 350;
   EXPECT_TRUE(
       std::equal(borrado.begin(), borrado.begin() + panel, platform::framebuffer().begin()));
+}
+
+// A node of the part so near the top that its circle reaches the title bar:
+// the red stays inside the drawing area, and Borrar leaves the screen as it
+// leaves the same drawing never coloured, above the options panel (whose
+// buttons' shared edges show which was pressed last).
+TEST(ParteCritica, StaysInsideTheDrawingAreaSoBorrarLeavesNothingOfIt) {
+  const std::vector<Centro> arriba = {{80, 30}, {200, 40}, {320, 35}, {150, 200}, {300, 220}};
+  const Guion dibujo = a_mano(arriba, juntos({1, 2, 3, 4, 5}));
+  harness::ejecuta(dibujo);
+  const std::string barra = harness::zona(0, 0, 639, 26);
+  harness::ejecuta(Guion(dibujo).boton("Colorea"));
+  ASSERT_EQ(harness::pixel(80 - 17, 30), 4) << "the part is drawn";
+  EXPECT_EQ(harness::zona(0, 0, 639, 26), barra);
+  harness::ejecuta(Guion(dibujo).boton("Borrar"));
+  const Framebuffer sin_colorear = platform::framebuffer();
+  harness::ejecuta(Guion(dibujo).boton("Colorea").boton("Borrar"));
+  const auto panel = platform::screen_width * 350;
+  EXPECT_TRUE(std::equal(sin_colorear.begin(), sin_colorear.begin() + panel,
+                         platform::framebuffer().begin()));
 }
 
 // Random graphs near the four-colour threshold, and triangle-free ones grown

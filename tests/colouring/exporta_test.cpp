@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "graph/almacen.h"
+#include "graph/dibujo.h"
 #include "graph/guion_dibujo.h"
 #include "shell/proceso.h"
 #include "tests/support/ficheros.h"
@@ -22,13 +26,13 @@
 
 namespace {
 
-struct Dibujo {
+struct Trazado {
   std::vector<Punto> nodos;
   std::vector<std::pair<Punto, Punto>> aristas;
 };
 
 // Drawn with the mouse and, when asked, coloured.
-void dibuja(const Dibujo& d, bool colorea) {
+void dibuja(const Trazado& d, bool colorea) {
   harness::ejecuta(guion_dibujo(d.nodos, d.aristas, colorea));
 }
 
@@ -36,13 +40,13 @@ void dibuja(const Dibujo& d, bool colorea) {
 // put the graph near the four-colour threshold; each end clicked near the
 // node it is meant for, or now and then anywhere, so that some ends find no
 // node and some find a later one.
-Dibujo al_azar(std::mt19937& rng) {
+Trazado al_azar(std::mt19937& rng) {
   const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
   const auto punto = [&] {
     return Punto{static_cast<std::int16_t>(entre(2, 638)),
                  static_cast<std::int16_t>(entre(28, 327))};
   };
-  Dibujo d;
+  Trazado d;
   const int n = entre(0, 30);
   for (int i = 0; i < n; i++) d.nodos.push_back(punto());
   const int m = n == 0 ? entre(0, 3) : entre(2 * n, 12 * n);
@@ -102,12 +106,12 @@ TEST(Exporta, WritesTheExactTextOfASmallDrawing) {
   dibuja({{{100, 100}, {200, 200}, {300, 100}},
           {{{305, 95}, {210, 190}}, {{101, 99}, {190, 205}}, {{300, 101}, {500, 300}}}},
          false);
-  EXPECT_EQ(texto_col(),
+  EXPECT_EQ(texto_col(dibujo_del_almacen()),
             "c Joined pairs of a drawing made with Coloreador\n"
             "p edge 3 2\n"
             "e 1 2\n"
             "e 2 3\n");
-  EXPECT_EQ(texto_cnf(),
+  EXPECT_EQ(texto_cnf(dibujo_del_almacen()),
             "c Four-colouring of a drawing made with Coloreador, as its clause matrix.\n"
             "c Variable v = 4i + k (i = 0, 1, ...; k = 1 to 4): node i + 1 has colour k\n"
             "c (1 blue, 2 green, 3 cyan, 4 red). One clause per node that it has some\n"
@@ -124,8 +128,10 @@ TEST(Exporta, WritesTheExactTextOfASmallDrawing) {
 
 TEST(Exporta, AnEmptyDrawingHasNoVariablesAndNoClauses) {
   dibuja({{}, {{{100, 100}, {200, 200}}}}, false);
-  EXPECT_EQ(sin_comentarios(texto_cnf()), std::vector<std::string>{"p cnf 0 0"});
-  EXPECT_EQ(sin_comentarios(texto_col()), std::vector<std::string>{"p edge 0 0"});
+  EXPECT_EQ(sin_comentarios(texto_cnf(dibujo_del_almacen())),
+            std::vector<std::string>{"p cnf 0 0"});
+  EXPECT_EQ(sin_comentarios(texto_col(dibujo_del_almacen())),
+            std::vector<std::string>{"p edge 0 0"});
 }
 
 // After Colorea the solver has worked the matrix over; the text is still the
@@ -134,8 +140,28 @@ TEST(Exporta, TheClausesAreExactlyThoseThePairsImply) {
   std::mt19937 rng(1848);
   for (int k = 0; k < 300; k++) {
     dibuja(al_azar(rng), k % 2 == 0);
-    EXPECT_EQ(sin_comentarios(texto_cnf()), clausulas_de_pares(texto_col())) << "drawing " << k;
+    EXPECT_EQ(sin_comentarios(texto_cnf(dibujo_del_almacen())),
+              clausulas_de_pares(texto_col(dibujo_del_almacen())))
+        << "drawing " << k;
   }
+}
+
+// An export reads the drawing and leaves the live matrices as Colorea left them.
+TEST(Exporta, LeavesTheStoreAndTheMatricesAsTheyWere) {
+  dibuja(
+      {{{100, 100}, {200, 200}, {300, 100}}, {{{100, 100}, {200, 200}}, {{200, 200}, {300, 100}}}},
+      true);
+  std::vector<std::int8_t> antes(&matriz_FNC[0][0], &matriz_FNC[0][0] + sizeof matriz_FNC);
+  std::vector<std::int8_t> ady(&matriz_adyacencia[0][0],
+                               &matriz_adyacencia[0][0] + sizeof matriz_adyacencia);
+  std::vector<std::int8_t> vred(vreduce, vreduce + vreduce_entradas);
+  const Dibujo d = dibujo_del_almacen();
+  EXPECT_NE(texto_cnf(d).find("p cnf 12 14"), std::string::npos);
+  EXPECT_NE(texto_col(d).find("p edge 3 2"), std::string::npos);
+  EXPECT_TRUE(std::equal(antes.begin(), antes.end(), &matriz_FNC[0][0]));
+  EXPECT_TRUE(std::equal(ady.begin(), ady.end(), &matriz_adyacencia[0][0]));
+  EXPECT_TRUE(std::equal(vred.begin(), vred.end(), vreduce));
+  EXPECT_TRUE(dibujo_del_almacen() == d);
 }
 
 using ClausulasContraPicosat = ficheros::CarpetaTemporal;
@@ -150,7 +176,7 @@ TEST_F(ClausulasContraPicosat, PicosatSatisfiesTheClausesExactlyWhenColoreaPaint
     pintado.push_back(ultimo != nullptr && ultimo->color != -1);
     con_nodos.push_back(ultimo != nullptr);
     archivos.push_back(dir / ("d" + std::to_string(k) + ".cnf"));
-    std::ofstream(archivos.back()) << texto_cnf();
+    std::ofstream(archivos.back()) << texto_cnf(dibujo_del_almacen());
   }
   const std::vector<int> veredicto = picosat::veredictos(archivos);
   int pintados = 0, probados = 0;

@@ -49,7 +49,7 @@ open(sys.argv[2], "w").write("signal %d" % -status if status < 0 else "exit %d" 
     fail "$name: coloreador did not start"
   app_pid=$(cat "$work/pid.$name")
   window=$(timeout 10 bash -c "until xdotool search --all --onlyvisible --pid $app_pid \
-    --name '^Coloreador\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
+    --name '^Coloreador( - .*)?\$' 2> /dev/null; do sleep 0.05; done" | head -n 1) ||
     fail "$name: no window titled Coloreador appeared"
   # Mapped and framed before it is looked at.
   timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS 2> /dev/null |

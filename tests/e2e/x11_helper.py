@@ -8,6 +8,11 @@
       frame pixels differ and the first few, writes DIFF.ppm (differing pixels
       red, the rest the frame darkened) and exits 1.
 
+  x11_helper.py foot SHOT.xwd SCALE LEFT TOP
+      Prints the palette indices the frame shows on the line at the foot of
+      the options panel (rows 451 to 477, columns 3 to 637), where the window
+      prompts for a file name and says what went wrong, one a line, rising.
+
   x11_helper.py close WINDOW_ID
       Asks the window to close the way a window manager does: a WM_DELETE_WINDOW
       client message.
@@ -220,10 +225,24 @@ def close(window_id):
     return 0
 
 
+def foot(shot_path, scale, left, top):
+    shot = Xwd(shot_path)
+    seen = set()
+    for y in range(451, 478):
+        for x in range(3, 638):
+            rgb = shot.pixel(left + x * scale, top + y * scale)
+            seen.add(PALETTE.index(rgb) if rgb in PALETTE else -1)
+    for index in sorted(seen):
+        print(index)
+    return 0
+
+
 def main(argv):
     if len(argv) in (7, 8) and argv[1] == "compare":
         return compare(argv[2], argv[3], int(argv[4]), int(argv[5]), int(argv[6]),
                        argv[7] if len(argv) == 8 else None)
+    if len(argv) == 6 and argv[1] == "foot":
+        return foot(argv[2], int(argv[3]), int(argv[4]), int(argv[5]))
     if len(argv) == 3 and argv[1] == "close":
         return close(int(argv[2], 0))
     if len(argv) == 7 and argv[1] == "icon":

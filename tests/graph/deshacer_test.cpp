@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
+#include "graph/guion_dibujo.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 
 using harness::Guion;
@@ -109,6 +111,22 @@ std::vector<Caso> casos() {
        0,
        "Nodo",
        false},
+      {"node mode: the node taken back no longer bars its x",
+       Guion().boton("Nodo").click(100, 100).click(300, 150),
+       {control_z},
+       Guion().click(300, 250),
+       2,
+       0,
+       "Nodo",
+       false},
+      {"node mode: the node before it bars its y again",
+       Guion().boton("Nodo").click(100, 100).click(300, 150),
+       {control_z},
+       Guion().click(250, 100),
+       1,
+       0,
+       "Nodo",
+       false},
       {"node mode takes back an edge as well",
        nodos_y_arista().boton("Nodo"),
        {retroceso, retroceso},
@@ -149,14 +167,14 @@ std::vector<Caso> casos() {
        2,
        "",
        false},
-      {"locked after Colorea",
+      {"locked after Colorea: the colouring, then the newest node",
        nodos_y_arista().boton("Colorea"),
        {retroceso, control_z},
        Guion(),
-       3,
+       2,
        1,
        "",
-       true},
+       false},
       {"empty drawing", Guion(), {retroceso, control_z}, Guion(), 0, 0, "", true},
       {"empty drawing, node mode", Guion().boton("Nodo"), {retroceso}, Guion(), 0, 0, "Nodo", true},
       {"other keys do nothing",
@@ -198,6 +216,33 @@ TEST(Deshacer, EachCaseTakesBackWhatItShouldAndRedrawsTheAreaAsRefresh) {
     for (const Boton* b : {&boton_nodo, &boton_arista})
       EXPECT_EQ(pulsado(*b), std::string(c.pulsado) == b->etiqueta) << b->etiqueta;
   }
+}
+
+// With the first point dropped there is no band: the next reading, whose band
+// from the old point would cross node 2's circle, whitens nothing.
+TEST(Deshacer, NoBandFollowsThePointerOnceTheFirstPointIsDropped) {
+  harness::ejecuta(nodos_y_arista()
+                       .boton("Arista")
+                       .click(201, 249)
+                       .mouse(350, 120, 0)
+                       .key(retroceso)
+                       .mouse(400, 60, 0));
+  EXPECT_TRUE(area_como_refresh());
+}
+
+// A drawing saved and opened again takes back the step the session would:
+// node 3, drawn after the edge, before the edge.
+TEST(Deshacer, AReopenedDrawingTakesBackTheSameStepAsTheSession) {
+  harness::ejecuta(nodos_y_arista());
+  const Dibujo guardado = dibujo_del_almacen();
+  harness::ejecuta(Guion(nodos_y_arista()).key(retroceso));
+  const Dibujo en_la_sesion = dibujo_del_almacen();
+  platform::Script reabierto = guion_dibujo(guardado);
+  reabierto.add_key(retroceso);
+  harness::ejecuta(reabierto);
+  EXPECT_TRUE(dibujo_del_almacen() == en_la_sesion);
+  EXPECT_EQ(nnodos, 2);
+  EXPECT_EQ(aristas(), 1);
 }
 
 TEST(Deshacer, TheMessageOfTheRefusedNodeGoesWithTheRedraw) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "graph/almacen.h"
+#include "graph/dibujo.h"
 #include "platform/screen.h"
 #include "shell/proceso.h"
 #include "tests/support/harness.h"
@@ -106,7 +107,7 @@ TEST(GuionDibujo, RebuildsEveryRecordExactly) {
   for (const Caso& c : casos) {
     juega(guion_dibujo(c.nodos, c.aristas, false));
     EXPECT_EQ(registros(), sin_colorear(c.nodos, c.aristas)) << c.nombre;
-    EXPECT_FALSE(bloqueado()) << c.nombre;
+    EXPECT_FALSE(dibujo_del_almacen().bloqueado) << c.nombre;
   }
 }
 
@@ -114,7 +115,7 @@ TEST(GuionDibujo, EndsWithColoreaWhenAsked) {
   const std::vector<Punto> nodos = {{100, 100}, {200, 200}, {300, 100}};
   const Aristas aristas = {{{100, 100}, {200, 200}}, {{200, 200}, {300, 100}}};
   juega(guion_dibujo(nodos, aristas, true));
-  EXPECT_TRUE(bloqueado());
+  EXPECT_TRUE(dibujo_del_almacen().bloqueado);
   const Registros r = registros();
   ASSERT_EQ(r.nodos.size(), 3u);
   for (const auto& [x, y, color] : r.nodos) EXPECT_NE(color, -1) << x << ", " << y;
@@ -209,6 +210,13 @@ std::string diferencia(const platform::Framebuffer& guardado, const platform::Fr
   return "";
 }
 
+platform::Script sin_teclas(const platform::Script& s) {
+  platform::Script r;
+  for (const platform::Step& paso : s.steps)
+    if (std::holds_alternative<platform::MouseStep>(paso)) r.steps.push_back(paso);
+  return r;
+}
+
 TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
   const platform::Script refresh =
       platform::Script().add_reading({387, 425, 1}).add_reading({387, 425, 0});
@@ -225,21 +233,23 @@ TEST(GuardadoAlAzar, ASavedSessionPlayedAndRefreshedGivesTheSessionsFrame) {
     SCOPED_TRACE("seed " + std::to_string(semilla));
     const long lecturas = 200 + static_cast<long>(semilla * 7919 % 12000);
     // Every fourth session starts from five joined nodes refused by Colorea,
-    // locked until it presses Borrar.
+    // locked until it presses Borrar; without keys, which could take the
+    // colouring back.
     const platform::Script azar = uso_al_azar::Generador(semilla, false).guion(lecturas);
-    const platform::Script sesion = semilla % 4 == 0 ? mas(cinco_unidos, azar) : azar;
+    const platform::Script sesion = semilla % 4 == 0 ? mas(cinco_unidos, sin_teclas(azar)) : azar;
     harness::ejecuta(sesion);
     harness::ejecuta(mas(vuelta.tras(sesion), refresh));
     const platform::Framebuffer esperado = platform::framebuffer();
     const Registros originales = registros();
-    const bool cerrado = bloqueado();
+    const Dibujo original = dibujo_del_almacen();
+    const bool cerrado = original.bloqueado;
     coloreadas += cerrado && !originales.nodos.empty() && std::get<2>(originales.nodos[0]) != -1;
     rechazadas += cerrado && !originales.nodos.empty() && std::get<2>(originales.nodos[0]) == -1;
     grandes += originales.nodos.size() >= 20;
 
-    juega(mas(guion_del_almacen(cerrado), refresh));
+    juega(mas(guion_dibujo(original), refresh));
     EXPECT_EQ(registros(), originales);
-    EXPECT_EQ(bloqueado(), cerrado);
+    EXPECT_TRUE(dibujo_del_almacen() == original) << "the history or the lock differs";
     EXPECT_EQ(diferencia(platform::framebuffer(), esperado, limpio), "");
   }
   std::cout << "ended in the clause view " << vuelta.en_vista << ", node mode " << vuelta.en_nodo

@@ -27,12 +27,17 @@ share/doc/coloreador/changelog.gz
 share/doc/coloreador/copyright
 share/doc/coloreador/docs/coloreado.png
 share/doc/coloreador/docs/fnc.png
+share/doc/coloreador/docs/grafos/dodecaedro.png
+share/doc/coloreador/docs/grafos/myciel3.png
+share/doc/coloreador/docs/navegador.png
 share/doc/coloreador/docs/pantalla.png
+share/doc/coloreador/docs/rechazado.png
 share/icons/hicolor/128x128/apps/org.example.Coloreador.png
 share/icons/hicolor/256x256/apps/org.example.Coloreador.png
 share/icons/hicolor/48x48/apps/org.example.Coloreador.png
 share/icons/hicolor/scalable/apps/org.example.Coloreador.svg
 share/metainfo/org.example.Coloreador.metainfo.xml
+share/mime/packages/org.example.Coloreador.xml
 EOF
 }
 
@@ -58,6 +63,28 @@ $(cat "$work/files.diff")"
     LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$page" > "$work/out" 2> "$work/err" ||
       fail "man -l $(basename "$page") failed: $(cat "$work/err")"
     [ -s "$work/err" ] && fail "man -l $(basename "$page") warns: $(cat "$work/err")"
+  done
+  # Every picture the installed README shows is there beside it.
+  local link
+  for link in $(grep -o '](docs/[^)]*)' "$root/share/doc/coloreador/README.md" | tr -d '()]'); do
+    [ -f "$root/share/doc/coloreador/$link" ] || fail "the installed README's $link is missing"
+  done
+  # The desktop knows the drawings by their first line and their extension,
+  # and graph files by theirs; the desktop entry offers the program for both.
+  mkdir -p "$work/mime"
+  cp -r "$root/share/mime" "$work/mime/"
+  update-mime-database "$work/mime/mime" > "$work/out" 2>&1 ||
+    fail "update-mime-database: $(cat "$work/out")"
+  grep -q ':application/x-coloreador-drawing:\*\.coloreador$' "$work/mime/mime/globs2" ||
+    fail "no glob for the drawings: $(cat "$work/mime/mime/globs2")"
+  grep -q ':text/x-dimacs-graph:\*\.col$' "$work/mime/mime/globs2" ||
+    fail "no glob for graph files"
+  grep -qa '# Coloreador drawing:' "$work/mime/mime/magic" || fail "no magic for the drawings"
+  rm -rf "$work/mime"
+  local type
+  for type in application/x-coloreador-drawing text/x-dimacs-graph; do
+    grep -q "^MimeType=.*$type;" "$root"/share/applications/*.desktop ||
+      fail "the desktop entry does not offer the program for $type"
   done
   "$root/bin/coloreador" --version > "$work/out" 2>&1 &&
     grep -qx "coloreador $version" "$work/out" ||

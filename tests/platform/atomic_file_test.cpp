@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "tests/support/ficheros.h"
+#include "tests/support/otro_usuario.h"
 
 namespace {
 
@@ -124,6 +127,96 @@ TEST_F(AtomicFile, ATargetThatCannotBeWrittenGivesOneLineAndChangesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "carpeta"), fs::directory_iterator()), 1)
         << c.destino;
   }
+}
+
+// Root may give the new file the old one's owner, and must: else a save by
+// root takes the file from its user.
+TEST_F(AtomicFile, ASaveKeepsTheFilesOwnerWhereItMay) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  const fs::path destino = dir / "suyo.txt";
+  std::ofstream(destino) << "old\n";
+  ASSERT_EQ(::chown(destino.c_str(), otro_usuario::uid, otro_usuario::gid), 0);
+  chmod(destino.c_str(), 04640);
+  ASSERT_EQ(platform::write_file_atomically(destino, "new\n"), "");
+  struct stat s;
+  ASSERT_EQ(stat(destino.c_str(), &s), 0);
+  EXPECT_EQ(s.st_uid, otro_usuario::uid);
+  EXPECT_EQ(s.st_gid, otro_usuario::gid);
+  EXPECT_EQ(s.st_mode & 07777, 04640u) << "the bits set after the owner, which clears some";
+  EXPECT_EQ(lee(destino), "new\n");
+}
+
+// As the kernel's protected-symlinks rule would: in a sticky folder anyone
+// may write in, a link of someone else than the user and the folder's owner
+// is not followed; elsewhere, or the user's own, it is.
+TEST_F(AtomicFile, ALinkOfAnotherUserInAStickySharedFolderIsNotFollowed) {
+  const fs::path pegajosa = dir / "pegajosa", abierta = dir / "abierta";
+  chmod(dir.c_str(), 0755);  // for the other user to reach them
+  fs::create_directory(pegajosa);
+  fs::create_directory(abierta);
+  chmod(pegajosa.c_str(), 01777);
+  chmod(abierta.c_str(), 0777);
+  const fs::path victima = dir / "victima.txt";
+  std::ofstream(victima) << "mine\n";
+  for (const fs::path& carpeta : {pegajosa, abierta}) {
+    const std::string orden = "ln -s " + victima.string() + " " + (carpeta / "suyo").string();
+    if (const std::string por_que = otro_usuario::corre(orden); !por_que.empty())
+      GTEST_SKIP() << por_que;
+  }
+  fs::create_symlink(victima, pegajosa / "mio");
+  const std::string problema = platform::write_file_atomically(pegajosa / "suyo", "theirs\n");
+  EXPECT_NE(problema.find("protected-symlinks"), std::string::npos) << problema;
+  EXPECT_EQ(lee(victima), "mine\n");
+  EXPECT_TRUE(fs::is_symlink(pegajosa / "suyo"));
+  EXPECT_EQ(ficheros::nombres(pegajosa), (std::set<std::string>{"mio", "suyo"}));
+  EXPECT_EQ(platform::write_target((pegajosa / "suyo").string()).path, "");
+  for (const fs::path& enlace : {pegajosa / "mio", abierta / "suyo"}) {
+    EXPECT_EQ(platform::write_file_atomically(enlace, "new\n"), "") << enlace;
+    EXPECT_EQ(lee(victima), "new\n") << enlace;
+    std::ofstream(victima) << "mine\n";
+  }
+}
+
+TEST_F(AtomicFile, ALoopOfLinksIsRefused) {
+  fs::create_symlink("b", dir / "a");
+  fs::create_symlink("a", dir / "b");
+  EXPECT_EQ(platform::write_file_atomically(dir / "a", "x"), "too many levels of symbolic links");
+  EXPECT_EQ(en_carpeta(), (std::set<std::string>{"a", "b"}));
+}
+
+// Prepared files take their places only when committed; one dropped
+// uncommitted leaves nothing behind.
+TEST_F(AtomicFile, PreparedWritesWaitForTheirCommit) {
+  std::ofstream(dir / "a.txt") << "old a\n";
+  {
+    platform::AtomicWrite a, b;
+    ASSERT_EQ(a.prepare((dir / "a.txt").string(), platform::fill_with("new a\n")), "");
+    ASSERT_EQ(b.prepare((dir / "b.txt").string(), platform::fill_with("new b\n")), "");
+    EXPECT_EQ(lee(dir / "a.txt"), "old a\n");
+    EXPECT_FALSE(fs::exists(dir / "b.txt"));
+    EXPECT_EQ(a.commit(), "");
+  }
+  EXPECT_EQ(lee(dir / "a.txt"), "new a\n");
+  EXPECT_EQ(en_carpeta(), std::set<std::string>{"a.txt"}) << "b's temporary file went with it";
+}
+
+// What a kill in the middle of a save leaves: the next open clears those of
+// that file, beside its target, and nothing else.
+TEST_F(AtomicFile, StaleTemporaryFilesOfTheFileGoAndNothingElse) {
+  fs::create_directory(dir / "real");
+  fs::create_symlink("real/f.txt", dir / "enlace");
+  const std::set<std::string> quedan = {
+      "f.txt",          ".f.txt.abc",   ".f.txt.AbC12!", ".g.txt.AbC123",
+      ".f.txt.AbC1234", "f.txt.AbC123", ".f.txt.DIRECT",
+  };
+  for (const std::string& nombre : quedan)
+    if (nombre != ".f.txt.DIRECT") std::ofstream(dir / "real" / nombre) << "x";
+  fs::create_directory(dir / "real" / ".f.txt.DIRECT");
+  for (const std::string nombre : {".f.txt.AbC123", ".f.txt.zzzzzz", ".f.txt.000000"})
+    std::ofstream(dir / "real" / nombre) << "half";
+  platform::remove_stale_temporaries((dir / "enlace").string());
+  EXPECT_EQ(ficheros::nombres(dir / "real"), quedan);
+  EXPECT_TRUE(fs::is_symlink(dir / "enlace"));
 }
 
 }  // namespace

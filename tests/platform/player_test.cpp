@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "platform/observed_device.h"
@@ -49,6 +50,41 @@ TEST(PlayerDevice, AKeyWaitTheScriptCannotAnswerGoesLive) {
   d.read_mouse();
   EXPECT_EQ(d.wait_key(), 'v') << "the script's last reading passed over, the key from live";
   EXPECT_TRUE(d.handed_over());
+}
+
+// A live device that is closed at its first look, as a window closed while a
+// long script plays.
+class Cerrado : public platform::ScriptedDevice {
+ public:
+  Cerrado() : ScriptedDevice({}) {}
+  void take_events() override {
+    miradas++;
+    throw std::runtime_error("closed");
+  }
+  int miradas = 0;
+};
+
+TEST(PlayerDevice, LooksAtTheLiveDevicesEventsWhileAScriptPlays) {
+  for (const char* guion : {"mouse 1 1 0 1000000000\n", "key a\nmouse 1 1 0 1000000000\n"}) {
+    Cerrado vivo;
+    platform::PlayerDevice d(platform::parse_script(guion), vivo);
+    int llamadas = 0;
+    EXPECT_THROW(
+        for (;;) {
+          if (d.key_waiting()) d.wait_key();
+          d.read_mouse();
+          llamadas++;
+        },
+        std::runtime_error);
+    EXPECT_EQ(vivo.miradas, 1);
+    EXPECT_LE(llamadas, platform::PlayerDevice::calls_between_looks) << guion;
+  }
+  std::string teclas;
+  for (int i = 0; i < 5000; i++) teclas += "key a\n";
+  Cerrado vivo;
+  platform::PlayerDevice d(platform::parse_script(teclas), vivo);
+  EXPECT_THROW(for (int i = 0; i < 5000; i++) d.wait_key(), std::runtime_error)
+      << "keys alone are heard through too";
 }
 
 TEST(Script, BeforeReadingKeepsTheReadingsBeforeItAndTheKeysWrittenBeforeIt) {
@@ -125,7 +161,8 @@ TEST_F(Grabacion, LinesReachTheFileAtEachChangeOfTheButtonsAndEachKey) {
   grabadora.reading({1, 1, 0});
   grabadora.reading({1, 1, 0});
   grabadora.reading({2, 2, 0});
-  EXPECT_FALSE(fs::exists(fichero)) << "made at the first write";
+  EXPECT_TRUE(fs::exists(fichero)) << "made at once";
+  EXPECT_EQ(ficheros::lee(fichero), "") << "the run not yet ended";
   grabadora.reading({2, 2, 1});
   EXPECT_EQ(ficheros::lee(fichero), "mouse 1 1 0 2\nmouse 2 2 0\n");
   grabadora.key(8);

@@ -67,14 +67,49 @@ TEST(Script, WriterFoldsRunsOfEqualReadingsAndWritesKeysSoTheyReadBack) {
   EXPECT_EQ(platform::parse_script(texto), juntos);
 }
 
-// A run longer than a count can hold stays two lines rather than wrapping.
+// A run longer than a script may hold stays two lines, each one it reads.
 TEST(Script, ARunPastTheLargestCountStaysTwoSteps) {
   Script s;
-  s.add_reading({5, 5, 0}, INT64_MAX).add_reading({5, 5, 0}, 1);
+  s.add_reading({5, 5, 0}, platform::max_run).add_reading({5, 5, 0}, 1);
   ASSERT_EQ(s.steps.size(), 2u);
   const std::string texto = platform::write_script(s);
-  EXPECT_EQ(texto, "mouse 5 5 0 " + std::to_string(INT64_MAX) + "\nmouse 5 5 0\n");
+  EXPECT_EQ(texto, "mouse 5 5 0 " + std::to_string(platform::max_run) + "\nmouse 5 5 0\n");
   EXPECT_EQ(platform::parse_script(texto), s);
+}
+
+// Each bound taken to the edge reads; one past it is refused on its line, so
+// that no line keeps a run going for years.
+TEST(Script, RefusesWhatAScriptMayNotAskOnItsLine) {
+  const std::string run = "mouse 1 2 0 " + std::to_string(platform::max_run) + "\n";
+  std::string todas;
+  for (std::int64_t n = 0; n < platform::max_readings / platform::max_run; n++) todas += run;
+  const std::string larga = "mouse 1 2 0 # " + std::string(platform::max_line_bytes - 14, 'x');
+  ASSERT_EQ(larga.size(), platform::max_line_bytes);
+  EXPECT_NO_THROW(platform::parse_script(todas));
+  EXPECT_NO_THROW(platform::parse_script(larga + "\n"));
+  struct Caso {
+    std::string texto;
+    int linea;
+    std::string motivo;
+  };
+  const Caso casos[] = {
+      {"mouse 1 2 0 9223372036854775807\n", 1, "N must be 1..1000000000, not 9223372036854775807"},
+      {"key\nmouse 1 2 0 " + std::to_string(platform::max_run + 1) + "\n", 2,
+       "N must be 1..1000000000"},
+      {todas + "mouse 1 2 0\n", platform::max_readings / platform::max_run + 1,
+       "more than 10000000000 readings in all"},
+      {"key\n" + larga + "x\n", 2, "the line is longer than 16384 bytes"},
+      {"mouse 1 2 " + std::string(20000, '0') + "1\n", 1, "the line is longer than 16384 bytes"},
+  };
+  for (const Caso& c : casos) {
+    try {
+      platform::parse_script(c.texto);
+      ADD_FAILURE() << c.motivo << ": read";
+    } catch (const platform::ScriptError& e) {
+      EXPECT_EQ(e.line, c.linea) << c.motivo;
+      EXPECT_EQ(std::string(e.what()).find(c.motivo), 0u) << e.what();
+    }
+  }
 }
 
 TEST(Script, HeadingOpensTheTextAsCommentLines) {

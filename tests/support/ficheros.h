@@ -28,13 +28,27 @@ inline std::set<std::string> nombres(const std::filesystem::path& carpeta) {
   return todos;
 }
 
+// A fresh folder, or an empty path when none can be made.
+inline std::filesystem::path nueva_carpeta() {
+  char plantilla[] = "/tmp/coloreador-test-XXXXXX";
+  return mkdtemp(plantilla) != nullptr ? plantilla : "";
+}
+
+// A fresh folder of its own, removed with all it holds.
+struct Carpeta {
+  Carpeta() : dir(nueva_carpeta()) {}
+  ~Carpeta() { std::filesystem::remove_all(dir); }
+  Carpeta(const Carpeta&) = delete;
+  Carpeta& operator=(const Carpeta&) = delete;
+  std::filesystem::path dir;
+};
+
 // A fixture with a fresh folder of its own, removed with all it holds.
 class CarpetaTemporal : public ::testing::Test {
  protected:
   void SetUp() override {
-    char plantilla[] = "/tmp/coloreador-test-XXXXXX";
-    ASSERT_NE(mkdtemp(plantilla), nullptr);
-    dir = plantilla;
+    dir = nueva_carpeta();
+    ASSERT_FALSE(dir.empty());
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
   std::filesystem::path dir;

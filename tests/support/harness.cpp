@@ -5,11 +5,12 @@
 #include <string>
 
 #include "graph/almacen.h"
+#include "graph/deshacer.h"
 #include "platform/font.h"
 #include "platform/mouse.h"
 #include "platform/screen.h"
-#include "shell/interfaz.h"
 #include "shell/proceso.h"
+#include "shell_base/interfaz.h"
 
 namespace harness {
 
@@ -49,9 +50,7 @@ Guion& Guion::sigue(const Guion& otro) {
 }
 
 void reinicia() {
-  elimina();
-  platform::reset_screen();
-  platform::reset_mouse_driver();
+  vuelve_al_inicio();
 }
 
 namespace {

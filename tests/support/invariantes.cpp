@@ -5,7 +5,7 @@
 
 #include "graph/almacen.h"
 #include "platform/mouse.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 
 namespace invariantes {
@@ -28,8 +28,15 @@ bool es_contorno_de_boton(int x, int y) {
   return columna || fila;
 }
 
+// The line at the foot of the panel where the window says what went wrong
+// (graph/pide_archivo.h): panel grey, or red letters on it.
+bool en_linea_de_aviso(int x, int y) {
+  return x >= 3 && x <= 637 && y >= 451 && y <= 477;
+}
+
 // Rows away from the buttons must match byte for byte; across the buttons only
-// their outlines may differ, and only in the two colours of an edge.
+// their outlines may differ, and only in the two colours of an edge; on the
+// line at the foot only grey and red show.
 std::string panel(const PanelDeReferencia& ref) {
   const auto& f = platform::framebuffer();
   for (int y = 350; y < platform::screen_height; y++) {
@@ -39,7 +46,10 @@ std::string panel(const PanelDeReferencia& ref) {
       continue;
     for (int x = 0; x < screen_width; x++) {
       const int v = en(f, x, y);
-      if (es_contorno_de_boton(x, y) ? (v != 8 && v != 15) : v != en(ref.frame, x, y))
+      const bool mal = es_contorno_de_boton(x, y) ? v != 8 && v != 15
+                       : en_linea_de_aviso(x, y)  ? v != 7 && v != 4
+                                                  : v != en(ref.frame, x, y);
+      if (mal)
         return "panel pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
                std::to_string(v);
     }

@@ -1,8 +1,9 @@
 // Seeded streams of readings a user could produce: presses on the buttons
 // (some held), clicks and drags in and around the drawing area, often on or
 // next to the bounds of the placement region and the buttons' outlines,
-// moves, other buttons of the mouse, keys for the clause view, and Backspace
-// or Ctrl+Z anywhere. The same seed gives the same stream.
+// moves, other buttons of the mouse, keys for the clause view, Backspace,
+// Ctrl+Z, Ctrl+Y or Delete anywhere, and near earlier clicks (often nodes)
+// Delete or a drag with the right button. The same seed gives the same stream.
 #pragma once
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 #include <vector>
 
 #include "platform/script.h"
-#include "shell/interfaz.h"
+#include "shell_base/interfaz.h"
 
 namespace uso_al_azar {
 
@@ -23,6 +24,8 @@ namespace uso_al_azar {
 inline constexpr int bordes_x[] = {0, 1, 2, 638, 639};
 inline constexpr int bordes_y[] = {26, 27, 28, 327, 328, 329, 348, 349};
 inline constexpr int contorno_x0 = 45, contorno_x1 = 580, contorno_y0 = 405, contorno_y1 = 445;
+// The keys that change the drawing: Backspace and Ctrl+Z twice as often.
+inline constexpr int teclas[] = {8, 26, 8, 26, 25, 127};
 
 enum Paso {
   nodo,
@@ -37,13 +40,14 @@ enum Paso {
   arrastre,
   mueve,
   otros,
-  deshace
+  deshace,
+  corrige
 };
 
 // Two kinds of stream: one that builds large graphs (rarely cleared), one that
 // colours, locks, clears and views the matrix often.
-const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50, 4};
-const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50, 30};
+const std::vector<double> construye = {120, 130, 0.3, 25, 1, 0.3, 0.05, 30, 470, 60, 90, 50, 4, 6};
+const std::vector<double> usa = {120, 130, 30, 25, 15, 25, 0.5, 30, 440, 60, 90, 50, 30, 15};
 
 class Generador {
  public:
@@ -121,6 +125,7 @@ class Generador {
       }
       case dibujo: {
         const auto [x, y] = punto_de_dibujo();
+        if (x > 1 && x < 639 && y > 27 && y < 328) clics_.push_back({x, y});
         const long n = azar(0.1) ? entre(2, 20) : 1;
         lee(s, x, y, 1, n);
         lee(s, x, y, 0);
@@ -144,14 +149,37 @@ class Generador {
       case otros:  // right, middle, several at once
         lee(s, entre(0, 639), entre(0, 479), entre(2, 7));
         return 1;
-      default:  // Backspace or Ctrl+Z, in whatever state the program is
-        s.add_key(azar(0.5) ? 8 : 26);
+      case deshace:  // Backspace, Ctrl+Z, Ctrl+Y or Delete, in whatever state the program is
+        s.add_key(de(teclas));
         return 0;
+      default:  // near a click made before, likely a node: Delete, or a drag with the right button
+        return corrige_cerca(s);
     }
+  }
+
+  long corrige_cerca(platform::Script& s) {
+    if (clics_.empty()) return 0;
+    auto [x, y] = clics_[entre(0, static_cast<int>(clics_.size()) - 1)];
+    x += entre(-12, 12);
+    y += entre(-12, 12);
+    if (azar(0.4)) {
+      lee(s, x, y, 0);
+      s.add_key(127);
+      return 1;
+    }
+    const int pasos = entre(1, 8);
+    for (int i = 0; i <= pasos; i++) {
+      lee(s, x, y, 2);
+      x = std::clamp(x + entre(-40, 40), 0, 639);
+      y = std::clamp(y + entre(-40, 40), 0, 479);
+    }
+    lee(s, x, y, 0);
+    return pasos + 2;
   }
 
   std::mt19937_64 rng_;
   bool con_salir_;
+  std::vector<std::pair<int, int>> clics_;  // clicks in the placement region so far
   std::discrete_distribution<int> pasos_;
 };
 

@@ -1,0 +1,761 @@
+#include "layout/disposicion.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <deque>
+#include <limits>
+#include <optional>
+#include <tuple>
+
+#include "graph/almacen.h"
+#include "graph/region.h"
+
+namespace {
+
+// Where centres may go: a circle of radius 17 around each stays inside the
+// drawing area, clear of the title bar above and of the messages written at
+// its foot (y 330 on), and its clicks stay inside the placement region.
+constexpr double x_min = 22, x_max = 618, y_min = 46, y_max = 308;
+constexpr double ancho = x_max - x_min, alto = y_max - y_min;
+// Lengths are judged with y stretched, so that a layout that is round to the
+// eye fills the flat drawing area; the more nodes, the more room they need
+// and the more they are stretched, up to the area's own proportion.
+double estira_y(int n) {
+  return 1 + (ancho / alto - 1) * std::clamp((n - 2) / 18.0, 0.0, 1.0);
+}
+// The length of one edge, at most, in the stretched measure: a small graph
+// keeps a size that reads as a whole, and is then enlarged to fit.
+constexpr double unidad_maxima = 150;
+constexpr double radio = 17;    // of a node's circle
+constexpr int radio_clic = 14;  // how far into the circle, from the centre, a click goes
+constexpr double separa = separacion_minima + 1;  // kept while optimising; rounding takes 1
+
+// What a drawing costs: a crossing 1, a line through a circle (within 20
+// pixels of a centre) 3, a line that passes close by a little, the stress of
+// the layout (how far the distances stray from those in the graph), and two
+// centres nearer than they may be, until they are moved apart.
+constexpr double por_cruce = 1, por_atravesar = 3, por_roce = 0.3, por_estres = 0.05,
+                 por_junto = 60;
+constexpr double atraviesa = radio + 3, roza = 32;
+
+struct P {
+  double x, y;
+};
+
+// A small generator of our own, so the same graph gives the same layout with
+// any standard library.
+class Azar {
+ public:
+  explicit Azar(std::uint64_t semilla) : estado_(semilla) {}
+  std::uint64_t siguiente() {
+    std::uint64_t z = (estado_ += 0x9e3779b97f4a7c15u);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
+    return z ^ (z >> 31);
+  }
+  double uniforme() { return static_cast<double>(siguiente() >> 11) * 0x1.0p-53; }
+  int entre(int n) { return static_cast<int>(siguiente() % static_cast<std::uint64_t>(n)); }
+
+ private:
+  std::uint64_t estado_;
+};
+
+double orienta(P a, P b, P c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool signos_opuestos(double a, double b) {
+  return (a > 0 && b < 0) || (a < 0 && b > 0);
+}
+
+bool se_cruzan(P a, P b, P c, P d) {
+  if (std::max(a.x, b.x) < std::min(c.x, d.x) || std::max(c.x, d.x) < std::min(a.x, b.x) ||
+      std::max(a.y, b.y) < std::min(c.y, d.y) || std::max(c.y, d.y) < std::min(a.y, b.y))
+    return false;
+  return signos_opuestos(orienta(a, b, c), orienta(a, b, d)) &&
+         signos_opuestos(orienta(c, d, a), orienta(c, d, b));
+}
+
+double distancia2_a_segmento(P p, P a, P b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double largo2 = dx * dx + dy * dy;
+  double t = largo2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / largo2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  const double ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+  return ex * ex + ey * ey;
+}
+
+bool dentro(P p) {
+  return p.x >= x_min && p.x <= x_max && p.y >= y_min && p.y <= y_max;
+}
+
+// The graph as the layout sees it: who meets whom, and how far apart they are.
+struct Grafo {
+  int n;
+  Pares pares;
+  std::vector<std::vector<int>> incidentes;  // per node, its pairs
+  std::vector<std::vector<int>> vecinos;
+  // Edges between two nodes; across components, one more than the most.
+  std::vector<std::vector<int>> salto;
+  double estira;  // estira_y(n)
+};
+
+Grafo prepara(int n, const Pares& pares) {
+  Grafo g{n,
+          pares,
+          std::vector<std::vector<int>>(n),
+          std::vector<std::vector<int>>(n),
+          std::vector<std::vector<int>>(n, std::vector<int>(n, -1)),
+          estira_y(n)};
+  for (int e = 0; e < static_cast<int>(pares.size()); e++) {
+    const auto [a, b] = pares[e];
+    g.incidentes[a].push_back(e);
+    g.incidentes[b].push_back(e);
+    g.vecinos[a].push_back(b);
+    g.vecinos[b].push_back(a);
+  }
+  int mas_lejos = 0;
+  for (int s = 0; s < n; s++) {
+    std::deque<int> cola{s};
+    g.salto[s][s] = 0;
+    while (!cola.empty()) {
+      const int u = cola.front();
+      cola.pop_front();
+      for (const int w : g.vecinos[u])
+        if (g.salto[s][w] < 0) {
+          g.salto[s][w] = g.salto[s][u] + 1;
+          mas_lejos = std::max(mas_lejos, g.salto[s][w]);
+          cola.push_back(w);
+        }
+    }
+  }
+  for (auto& fila : g.salto)
+    for (int& d : fila)
+      if (d < 0) d = mas_lejos + 1;
+  return g;
+}
+
+// The fewest crossings any drawing of the graph has, at least: a drawing
+// without crossings of a graph whose shortest cycle has c nodes has at most
+// c / (c - 2) (n - 2) pairs, and each crossing taken out removes one pair.
+int cota_de_cruces(const Grafo& g) {
+  // The shortest cycle: from each node, the first pair met that does not
+  // lead back to where its end was reached from.
+  int ciclo = std::numeric_limits<int>::max();
+  for (int s = 0; s < g.n; s++) {
+    std::vector<int> previo(g.n, -1), hondo(g.n, 0);
+    previo[s] = s;
+    std::deque<int> cola{s};
+    while (!cola.empty()) {
+      const int u = cola.front();
+      cola.pop_front();
+      for (const int w : g.vecinos[u])
+        if (previo[w] < 0)
+          previo[w] = u, hondo[w] = hondo[u] + 1, cola.push_back(w);
+        else if (previo[u] != w)
+          ciclo = std::min(ciclo, hondo[u] + hondo[w] + 1);
+    }
+  }
+  if (ciclo > g.n) return 0;
+  const double cabe = static_cast<double>(ciclo) / (ciclo - 2) * (g.n - 2);
+  return std::max(0,
+                  static_cast<int>(std::ceil(static_cast<double>(g.pares.size()) - cabe - 1e-9)));
+}
+
+bool comparten_nodo(std::pair<int, int> e, std::pair<int, int> f) {
+  return e.first == f.first || e.first == f.second || e.second == f.first || e.second == f.second;
+}
+
+// Positions and the part of the cost that one node takes part in.
+class Dibujo {
+ public:
+  Dibujo(const Grafo& g, std::vector<P> pos, double unidad)
+      : g_(g), pos_(std::move(pos)), unidad_(unidad) {}
+
+  const std::vector<P>& posiciones() const { return pos_; }
+  P en(int v) const { return pos_[v]; }
+  void mueve(int v, P p) { pos_[v] = p; }
+
+  // Whether v may stand at p: inside the area and far enough from every other centre.
+  bool libre(int v, P p) const {
+    if (!dentro(p)) return false;
+    for (int w = 0; w < g_.n; w++)
+      if (w != v && std::max(std::abs(pos_[w].x - p.x), std::abs(pos_[w].y - p.y)) < separa)
+        return false;
+    return true;
+  }
+
+  // Every term of the cost that involves v, with v at p, and how many of
+  // its crossings and lines through circles there are.
+  struct Parte {
+    double coste = 0;
+    int cruces = 0;
+    int atraviesan = 0;
+    // Fewer crossings, then fewer lines through circles; or the other way
+    // round; or a line through a circle weighed as three crossings. Then a
+    // lower cost.
+    enum class Orden { cruces_primero, atraviesan_primero, a_la_par };
+    std::pair<int, int> clave(Orden orden) const {
+      switch (orden) {
+        case Orden::cruces_primero:
+          return {cruces, atraviesan};
+        case Orden::atraviesan_primero:
+          return {atraviesan, cruces};
+        case Orden::a_la_par:
+          break;
+      }
+      return {cruces + 3 * atraviesan, atraviesan};
+    }
+    bool mejor_que(const Parte& o, Orden orden) const {
+      return clave(orden) < o.clave(orden) ||
+             (clave(orden) == o.clave(orden) && coste < o.coste - 1e-9);
+    }
+  };
+  Parte parte(int v, P p) const {
+    const P guardada = pos_[v];
+    pos_[v] = p;
+    Parte r;
+    for (const int e : g_.incidentes[v]) {
+      const auto par = g_.pares[e];
+      const P a = pos_[par.first], b = pos_[par.second];
+      for (int f = 0; f < static_cast<int>(g_.pares.size()); f++)
+        if (!comparten_nodo(par, g_.pares[f]) &&
+            se_cruzan(a, b, pos_[g_.pares[f].first], pos_[g_.pares[f].second]))
+          r.cruces++;
+      for (int w = 0; w < g_.n; w++)
+        if (w != par.first && w != par.second) r.coste += cerca(pos_[w], a, b, r.atraviesan);
+    }
+    for (const auto& [a, b] : g_.pares)
+      if (a != v && b != v) r.coste += cerca(p, pos_[a], pos_[b], r.atraviesan);
+    for (int w = 0; w < g_.n; w++)
+      if (w != v) r.coste += por_estres * estres(v, w) + junto(v, w);
+    pos_[v] = guardada;
+    r.coste += por_cruce * r.cruces;
+    return r;
+  }
+
+  // Where the stress would have v: each distance to another node as near
+  // its distance in the graph as the others allow (one step of stress
+  // majorisation), weighted towards the near ones.
+  P objetivo(int v) const {
+    double sx = 0, sy = 0, sw = 0;
+    for (int w = 0; w < g_.n; w++) {
+      if (w == v) continue;
+      const double d = unidad_ * g_.salto[v][w], peso = 1 / (d * d);
+      double dx = pos_[v].x - pos_[w].x, dy = (pos_[v].y - pos_[w].y) * g_.estira;
+      double largo = std::hypot(dx, dy);
+      if (largo < 1e-9) dx = 1e-3 * (v - w), dy = 1e-3, largo = std::hypot(dx, dy);
+      sx += peso * (pos_[w].x + d * dx / largo);
+      sy += peso * (pos_[w].y * g_.estira + d * dy / largo);
+      sw += peso;
+    }
+    return {std::clamp(sx / sw, x_min, x_max), std::clamp(sy / sw / g_.estira, y_min, y_max)};
+  }
+
+  // The work of one call of parte, in pairs of a line and a line or a node.
+  double trabajo(int v) const { return (g_.incidentes[v].size() + 1.0) * (g_.pares.size() + g_.n); }
+
+  // The whole cost, and all the crossings and lines through circles.
+  Parte total() const {
+    Parte r;
+    const int m = static_cast<int>(g_.pares.size());
+    for (int e = 0; e < m; e++) {
+      const auto [a, b] = g_.pares[e];
+      for (int f = e + 1; f < m; f++)
+        if (!comparten_nodo(g_.pares[e], g_.pares[f]) &&
+            se_cruzan(pos_[a], pos_[b], pos_[g_.pares[f].first], pos_[g_.pares[f].second]))
+          r.cruces++;
+      for (int w = 0; w < g_.n; w++)
+        if (w != a && w != b) r.coste += cerca(pos_[w], pos_[a], pos_[b], r.atraviesan);
+    }
+    for (int v = 0; v < g_.n; v++)
+      for (int w = v + 1; w < g_.n; w++) r.coste += por_estres * estres(v, w) + junto(v, w);
+    r.coste += por_cruce * r.cruces;
+    return r;
+  }
+  void pon(std::vector<P> pos) { pos_ = std::move(pos); }
+
+ private:
+  // A line through the circle of p, counted in `atraviesan`, or close by it.
+  static double cerca(P p, P a, P b, int& atraviesan) {
+    const double d2 = distancia2_a_segmento(p, a, b);
+    if (d2 >= roza * roza) return 0;
+    const double d = std::sqrt(d2);
+    const double roce = (roza - d) / (roza - atraviesa);
+    atraviesan += d < atraviesa;
+    return (d < atraviesa ? por_atravesar : 0) + por_roce * roce * roce;
+  }
+
+  // Two centres nearer than they may end up, on both axes.
+  double junto(int v, int w) const {
+    const double falta =
+        1 - std::max(std::abs(pos_[v].x - pos_[w].x), std::abs(pos_[v].y - pos_[w].y)) / separa;
+    return falta > 0 ? por_junto * falta * falta : 0;
+  }
+
+  // The squared relative error of one distance.
+  double estres(int v, int w) const {
+    const double dx = pos_[v].x - pos_[w].x, dy = (pos_[v].y - pos_[w].y) * g_.estira;
+    const double deseada = unidad_ * g_.salto[v][w];
+    const double error = std::sqrt(dx * dx + dy * dy) / deseada - 1;
+    return error * error;
+  }
+
+  const Grafo& g_;
+  mutable std::vector<P> pos_;
+  double unidad_;  // pixels per edge, in the stretched measure
+};
+
+// Stress majorisation, in the stretched measure where the area is square:
+// each node moves to where its distances to the others come closest to
+// their distances in the graph, weighted towards the near ones.
+std::vector<P> mayoriza(const Grafo& g, std::vector<P> pos) {
+  for (int vuelta = 0; vuelta < 300; vuelta++) {
+    for (int v = 0; v < g.n; v++) {
+      double sx = 0, sy = 0, sw = 0;
+      for (int w = 0; w < g.n; w++) {
+        if (w == v) continue;
+        const double d = g.salto[v][w], peso = 1 / (d * d);
+        double dx = pos[v].x - pos[w].x, dy = pos[v].y - pos[w].y;
+        double largo = std::sqrt(dx * dx + dy * dy);
+        if (largo < 1e-9) dx = 1e-3 * (v - w), dy = 1e-3, largo = std::hypot(dx, dy);
+        sx += peso * (pos[w].x + d * dx / largo);
+        sy += peso * (pos[w].y + d * dy / largo);
+        sw += peso;
+      }
+      if (sw > 0) pos[v] = {sx / sw, sy / sw};
+    }
+  }
+  return pos;
+}
+
+std::vector<P> en_circulo(int n) {
+  std::vector<P> pos(n);
+  for (int i = 0; i < n; i++) {
+    const double angulo = 2 * M_PI * i / n;
+    pos[i] = {n * std::cos(angulo), n * std::sin(angulo)};
+  }
+  return pos;
+}
+
+// Scales a layout drawn in the stretched measure, a unit an edge, to fit the
+// area (an edge at most unidad_maxima long), and puts it in the middle;
+// `escala` is then the pixels an edge.
+std::vector<P> encaja(std::vector<P> pos, double estira, double& escala) {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (const P& p : pos) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  escala = unidad_maxima;
+  if (x1 - x0 > 1e-9) escala = std::min(escala, ancho / (x1 - x0));
+  if (y1 - y0 > 1e-9) escala = std::min(escala, alto * estira / (y1 - y0));
+  for (P& p : pos)
+    p = {x_min + ancho / 2 + (p.x - (x0 + x1) / 2) * escala,
+         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * escala / estira};
+  return pos;
+}
+
+// Moves each node that stands too near an earlier one to a free place near
+// by (on a 4-pixel lattice), of those within `mas_lejos` pixels of the
+// nearest free one the one whose lines pass through fewest circles and cross
+// fewest others; false when some node finds none.
+bool separa_nodos(Dibujo& d, int n, int mas_lejos) {
+  std::vector<int> puestos;
+  for (int v = 0; v < n; v++) {
+    const auto libre = [&](P p) {
+      if (!dentro(p)) return false;
+      for (const int w : puestos)
+        if (std::max(std::abs(d.en(w).x - p.x), std::abs(d.en(w).y - p.y)) < separa) return false;
+      return true;
+    };
+    const P desde = d.en(v);
+    puestos.push_back(v);
+    if (libre(desde)) continue;
+    // On a dense graph weighing every place costs too much: the nearest will do.
+    const bool pesa = d.trabajo(v) < 5000;
+    const auto clave = [&](P p) {
+      const Dibujo::Parte q = pesa ? d.parte(v, p) : Dibujo::Parte{};
+      return std::tuple{q.atraviesan, q.cruces};
+    };
+    const auto antes = clave(desde);
+    std::optional<std::tuple<int, int, double>> mejor_clave;
+    P mejor = desde;
+    int hasta = static_cast<int>(ancho);
+    for (int r = 4; r <= hasta; r += 4) {
+      for (int dx = -r; dx <= r; dx += 4)
+        for (int dy = -r; dy <= r; dy += 4) {
+          const P p{desde.x + dx, desde.y + dy};
+          if (std::max(std::abs(dx), std::abs(dy)) != r || !libre(p)) continue;
+          const auto [atraviesan, cruces] = clave(p);
+          const std::tuple k{atraviesan, cruces, static_cast<double>(dx * dx + dy * dy)};
+          if (!mejor_clave || k < *mejor_clave) mejor_clave = k, mejor = p;
+        }
+      if (!mejor_clave) continue;
+      if (hasta == static_cast<int>(ancho)) hasta = std::min(hasta, r + (pesa ? mas_lejos : 0));
+      if (std::tuple{std::get<0>(*mejor_clave), std::get<1>(*mejor_clave)} <= antes) break;
+    }
+    if (!mejor_clave) return false;
+    d.mueve(v, mejor);
+  }
+  return true;
+}
+
+// Rows and columns, in placement order: always far enough apart.
+std::vector<P> en_rejilla(int n) {
+  const int columnas = std::max(1, static_cast<int>(std::ceil(std::sqrt(n * ancho / alto))));
+  const int filas = (n + columnas - 1) / columnas;
+  std::vector<P> pos(n);
+  for (int i = 0; i < n; i++)
+    pos[i] = {x_min + ancho * (i % columnas + 0.5) / columnas,
+              y_min + alto * (i / columnas + 0.5) / std::max(filas, 1)};
+  return pos;
+}
+
+struct Temple {
+  double t_inicio, t_fin;  // temperature, in crossings
+  double r_inicio, r_fin;  // how far a node moves, in pixels
+  bool estricto;           // whether every move must keep the centres apart
+  bool sin_cruces_nuevos;  // whether a move may add crossings
+};
+
+// Simulated annealing: one node at a time moves a little (now and then
+// anywhere); a move that costs more is taken with a chance that shrinks as
+// the drawing cools.
+void templa(Dibujo& d, int n, int pasos, const Temple& t, std::uint64_t semilla) {
+  Azar azar(semilla);
+  for (int k = 0; k < pasos; k++) {
+    const double avance = static_cast<double>(k) / pasos;
+    const double temperatura = t.t_inicio * std::pow(t.t_fin / t.t_inicio, avance);
+    const double r = t.r_inicio * std::pow(t.r_fin / t.r_inicio, avance);
+    const int v = azar.entre(n);
+    const P antes = d.en(v);
+    P p;
+    if (azar.uniforme() < 0.05) {
+      p = {x_min + ancho * azar.uniforme(), y_min + alto * azar.uniforme()};
+    } else {
+      p = {antes.x + r * (2 * azar.uniforme() - 1), antes.y + r * (2 * azar.uniforme() - 1)};
+    }
+    if (t.estricto ? !d.libre(v, p) : !dentro(p)) continue;
+    const Dibujo::Parte despues = d.parte(v, p), ahora = d.parte(v, antes);
+    const double delta = despues.coste - ahora.coste;
+    if (t.sin_cruces_nuevos && despues.cruces > ahora.cruces) continue;
+    if (delta <= 0 || azar.uniforme() < std::exp(-delta / temperatura)) d.mueve(v, p);
+  }
+}
+
+// Enlarges the layout as far as the area allows and puts it in the middle.
+// Distances only grow, so every centre stays far enough from the others and
+// every line as far from the circles; the shape and the crossings are kept.
+std::vector<P> llena(std::vector<P> pos) {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (const P& p : pos) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const double sx = x1 > x0 ? ancho / (x1 - x0) : 1e300;
+  const double sy = y1 > y0 ? alto / (y1 - y0) : 1e300;
+  const double s = std::min(sx, sy) < 1e300 ? std::max(1.0, std::min(sx, sy)) : 1;
+  for (P& p : pos)
+    p = {x_min + ancho / 2 + (p.x - (x0 + x1) / 2) * s,
+         y_min + alto / 2 + (p.y - (y0 + y1) / 2) * s};
+  return pos;
+}
+
+// The click for the end at `desde` of the line towards `hacia`: inside the
+// circle, on the side of the other end.
+Punto clic(Punto desde, Punto hacia) {
+  const double dx = hacia.x - desde.x, dy = hacia.y - desde.y;
+  const double largo = std::hypot(dx, dy);
+  return {static_cast<std::int16_t>(std::lround(desde.x + radio_clic * dx / largo)),
+          static_cast<std::int16_t>(std::lround(desde.y + radio_clic * dy / largo))};
+}
+
+// The two clicks of a line may not share an x or a y: the second moves one
+// pixel, away from the first along the other axis' direction.
+std::pair<Punto, Punto> clics_de(Punto a, Punto b) {
+  Punto ca = clic(a, b), cb = clic(b, a);
+  if (ca.x == cb.x) cb.x += b.x >= a.x ? 1 : -1;
+  if (ca.y == cb.y) cb.y += b.y >= a.y ? 1 : -1;
+  return {ca, cb};
+}
+
+// Centres rounded to pixels, and the clicks of every pair.
+Disposicion termina(const std::vector<P>& pos, const Pares& pares) {
+  Disposicion d;
+  for (const P& p : pos)
+    d.centros.push_back(
+        {static_cast<std::int16_t>(std::lround(p.x)), static_cast<std::int16_t>(std::lround(p.y))});
+  for (const auto& [a, b] : pares) {
+    d.clics.push_back(clics_de(d.centros[a], d.centros[b]));
+    assert(en_region(d.clics.back().first.x, d.clics.back().first.y));
+    assert(en_region(d.clics.back().second.x, d.clics.back().second.y));
+  }
+  return d;
+}
+
+// Spreads a drawing without crossings: each node in turn moves towards
+// where the stress would have it, as far along the way as it can go (the
+// whole way, half, a quarter...) without a crossing more.
+void despliega(Dibujo& d, int n, int vueltas) {
+  for (int vuelta = 0; vuelta < vueltas; vuelta++)
+    for (int v = 0; v < n; v++) {
+      const P desde = d.en(v), hacia = d.objetivo(v);
+      const int cruces = d.parte(v, desde).cruces;
+      for (double f = 1; f > 0.03; f /= 2) {
+        const P p{desde.x + f * (hacia.x - desde.x), desde.y + f * (hacia.y - desde.y)};
+        if (d.parte(v, p).cruces <= cruces) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+}
+
+// Pushes apart, a little at a time, centres nearer than they may be on both
+// axes, each pair along the axis on which they are further apart, never
+// adding a crossing if so asked; true when no two are left too near.
+bool aparta(Dibujo& d, int n, int vueltas, bool sin_cruces_nuevos) {
+  for (int vuelta = 0; vuelta < vueltas; vuelta++) {
+    bool juntos = false;
+    for (int v = 0; v < n; v++) {
+      P empuje{0, 0};
+      for (int w = 0; w < n; w++) {
+        const double dx = d.en(v).x - d.en(w).x, dy = d.en(v).y - d.en(w).y;
+        if (w == v || std::max(std::abs(dx), std::abs(dy)) >= separa) continue;
+        juntos = true;
+        const double lado = v < w ? -1 : 1;
+        if (std::abs(dx) >= std::abs(dy))
+          empuje.x += (dx != 0 ? std::copysign(1.0, dx) : lado) * ((separa - std::abs(dx)) / 2 + 1);
+        else
+          empuje.y += (dy != 0 ? std::copysign(1.0, dy) : lado) * ((separa - std::abs(dy)) / 2 + 1);
+      }
+      if (empuje.x == 0 && empuje.y == 0) continue;
+      const P desde = d.en(v);
+      const int cruces = sin_cruces_nuevos ? d.parte(v, desde).cruces : 0;
+      for (double f = 1; f > 0.03; f /= 2) {
+        const P p{std::clamp(desde.x + f * empuje.x, x_min, x_max),
+                  std::clamp(desde.y + f * empuje.y, y_min, y_max)};
+        if (!sin_cruces_nuevos || d.parte(v, p).cruces <= cruces) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+    if (!juntos) return true;
+  }
+  return false;
+}
+
+// Moves one node at a time to the free place where its lines pass through
+// fewest circles and cross fewest others (then where the cost is least):
+// the best of a lattice over the whole area, then of a finer one round it.
+// Rounds go on while some node moves, as far as `presupuesto` (in pairs of
+// a line and a line or a node, as parte counts them) goes. A drawing
+// without crossings stays so.
+double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
+                Dibujo::Parte::Orden orden) {
+  for (bool movido = true; movido && presupuesto > 0;) {
+    movido = false;
+    for (int v = 0; v < n && presupuesto > 0; v++) {
+      const double trabajo = d.trabajo(v);
+      const int puntos = static_cast<int>(std::clamp(presupuesto / (n * trabajo), 24.0, 3000.0));
+      const double paso = std::sqrt(ancho * alto / puntos);
+      P mejor = d.en(v);
+      Dibujo::Parte mejor_parte = d.parte(v, mejor);
+      const int ahora = mejor_parte.cruces;
+      const auto prueba = [&](P p) {
+        if (!d.libre(v, p)) return;
+        presupuesto -= trabajo;
+        const Dibujo::Parte q = d.parte(v, p);
+        if (sin_cruces_nuevos && q.cruces > ahora) return;
+        if (q.mejor_que(mejor_parte, orden)) mejor = p, mejor_parte = q;
+      };
+      for (double x = x_min + paso / 2; x < x_max; x += paso)
+        for (double y = y_min + paso / 2; y < y_max; y += paso) prueba({x, y});
+      const P centro = mejor;
+      for (double dx = -paso / 2; dx <= paso / 2; dx += paso / 4)
+        for (double dy = -paso / 2; dy <= paso / 2; dy += paso / 4)
+          prueba({centro.x + dx, centro.y + dy});
+      if (mejor.x != d.en(v).x || mejor.y != d.en(v).y) d.mueve(v, mejor), movido = true;
+    }
+  }
+  return presupuesto;
+}
+
+// Shakes the drawing out of where moving one node no longer helps: again
+// and again one or two nodes go to random free places (near by and without
+// a crossing more, for a drawing without crossings) and every node is moved
+// to its best place as above; the result is kept when it reads no worse (a
+// line through a circle as bad as three crossings), and undone otherwise;
+// until the crossings are down to `cota`, which no drawing goes below, and
+// no line passes through a circle.
+void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uint64_t semilla) {
+  Azar azar(semilla);
+  std::vector<P> mejor = d.posiciones();
+  Dibujo::Parte mejor_parte = d.total();
+  while (presupuesto > 0 && (mejor_parte.atraviesan > 0 || mejor_parte.cruces > cota)) {
+    for (int k = 1 + azar.entre(2); k > 0; k--) {
+      const int v = azar.entre(n);
+      const P desde = d.en(v);
+      const int cruces = plano ? d.parte(v, desde).cruces : 0;
+      for (int intento = 0; intento < 20; intento++) {
+        const P p = plano ? P{desde.x + 160 * (azar.uniforme() - 0.5),
+                              desde.y + 160 * (azar.uniforme() - 0.5)}
+                          : P{x_min + ancho * azar.uniforme(), y_min + alto * azar.uniforme()};
+        if (d.libre(v, p) && (!plano || d.parte(v, p).cruces <= cruces)) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+    const double tramo = std::min(presupuesto, 2e6);
+    presupuesto -= tramo - recoloca(d, n, tramo, plano,
+                                    plano ? Dibujo::Parte::Orden::atraviesan_primero
+                                          : Dibujo::Parte::Orden::cruces_primero);
+    const Dibujo::Parte ahora = d.total();
+    const auto orden = Dibujo::Parte::Orden::a_la_par;
+    if (ahora.clave(orden) <= mejor_parte.clave(orden))
+      mejor = d.posiciones(), mejor_parte = ahora;
+    else
+      d.pon(mejor);
+  }
+}
+
+struct Inicio {
+  std::vector<P> pos;
+  double t_inicio;  // how hot its annealing starts
+  bool plano;       // whether it is drawn without crossings, to be kept so
+};
+
+// Where the search starts from: the stress layout from a circle and from
+// scattered places; for a graph that can be drawn without crossings, such
+// drawings (plano.h) spread over the area, which then take no move that
+// adds a crossing; for any other not too dense, such drawings of parts of
+// it, found taking its pairs in shuffled orders. `unidad` is the scale of
+// the first stress layout.
+std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
+  std::vector<Inicio> inicios;
+  inicios.push_back({encaja(mayoriza(g, en_circulo(g.n)), g.estira, unidad), 0.6, false});
+  Azar azar(1);
+  std::vector<P> esparcidos(g.n);
+  for (P& p : esparcidos) p = {g.n * azar.uniforme(), g.n * azar.uniforme()};
+  double otra_escala;
+  inicios.push_back({encaja(mayoriza(g, esparcidos), g.estira, otra_escala), 0.6, false});
+  const auto sin_cruzar = [&](const Pares& pares, int cuantos, bool plano) {
+    for (const auto& dibujo : sin_cruces(g.n, pares, cuantos, ancho / alto)) {
+      std::vector<P> pos;
+      for (const auto& [x, y] : dibujo)
+        pos.push_back({x_min + (x + 1) / 2 * ancho, y_min + (y + 1) / 2 * alto});
+      Dibujo d(g, pos, unidad);
+      despliega(d, g.n, 60);
+      inicios.push_back({d.posiciones(), 0.1, plano});
+    }
+  };
+  if (incrusta(g.n, g.pares)) {
+    sin_cruzar(g.pares, 3, true);
+  } else if (static_cast<int>(g.pares.size()) <= 4 * g.n) {
+    // A graph with a few crossings too many has a large part without them;
+    // from drawings of that part, the other pairs added, the crossings are
+    // few to begin with.
+    Pares orden = g.pares;
+    Azar baraja(7);
+    for (int k = 0; k < (g.n <= 20 || g.pares.size() <= 2u * g.n ? 6 : 4); k++) {
+      sin_cruzar(parte_plana(g.n, orden), 1, false);
+      for (int i = static_cast<int>(orden.size()) - 1; i > 0; i--)
+        std::swap(orden[i], orden[baraja.entre(i + 1)]);
+    }
+  }
+  return inicios;
+}
+
+}  // namespace
+
+Disposicion dispon(int nodos, const Pares& pares) {
+  assert(nodos >= 0 && nodos <= max_nodos);
+  if (nodos < 2) return termina(llena(en_rejilla(nodos)), pares);
+  const Grafo g = prepara(nodos, pares);
+  double unidad = 1;
+  const auto inicios = inicios_de(g, unidad);
+  // A step costs about the pairs met by a node's lines; the budget keeps the
+  // densest graphs to a fraction of a second.
+  const double m = static_cast<double>(pares.size());
+  const double por_paso = (2 * m / nodos + 1) * (m + nodos) + nodos;
+  const int pasos = static_cast<int>(
+      std::clamp(1.5e7 / (por_paso * inicios.size()), 10.0 * nodos, 600.0 * nodos));
+  // Always far enough apart, should no start be.
+  Disposicion mejor = termina(llena(en_rejilla(nodos)), pares);
+  std::tuple<int, int, double> mejor_nota{std::numeric_limits<int>::max(), 0, 0};
+  std::vector<P> mejor_pos;
+  // Crossings and lines through circles are what a reader sees first: a
+  // graph that can be drawn without crossings is, with as few lines through
+  // circles as can be; any other with the fewest of both, a line through a
+  // circle as bad as three crossings.
+  const bool plano =
+      std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
+  const auto considera = [&](const Dibujo& d) {
+    Disposicion hecha = termina(llena(d.posiciones()), pares);
+    const Medidas medidas = mide(hecha, pares);
+    const std::tuple nota = plano ? std::tuple{medidas.cruces, medidas.atraviesan, d.total().coste}
+                                  : std::tuple{medidas.cruces + 3 * medidas.atraviesan,
+                                               medidas.atraviesan, d.total().coste};
+    if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha), mejor_pos = d.posiciones();
+  };
+  for (std::size_t i = 0; i < inicios.size(); i++) {
+    Dibujo d(g, inicios[i].pos, unidad);
+    templa(d, nodos, pasos, {inicios[i].t_inicio, 0.005, ancho / 4, 3, false, inicios[i].plano},
+           0x5eed + i);
+    if (!aparta(d, nodos, inicios[i].plano ? 300 : 100, inicios[i].plano) &&
+        !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))
+      continue;
+    templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
+    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano,
+             Dibujo::Parte::Orden::cruces_primero);
+    considera(d);
+  }
+  if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
+    Dibujo d(g, mejor_pos, unidad);
+    // The smaller and sparser the graph, the more shaking the second allows.
+    const double presupuesto = nodos <= 20 ? 3e7 : m <= 2 * nodos ? 1.5e7 : 5e6;
+    sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
+    considera(d);
+  }
+  if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {
+    // Where lines still pass through circles, trading crossings for them,
+    // none where there are none.
+    Dibujo d(g, mejor_pos, unidad);
+    if (plano)
+      sacude(d, nodos, 0, true, 1e7, 0x5ace);
+    else
+      recoloca(d, nodos, 5e6, false, Dibujo::Parte::Orden::a_la_par);
+    considera(d);
+  }
+  return mejor;
+}
+
+Medidas mide(const Disposicion& d, const Pares& pares) {
+  Medidas m;
+  const auto p = [&](int v) {
+    return P{static_cast<double>(d.centros[v].x), static_cast<double>(d.centros[v].y)};
+  };
+  for (std::size_t e = 0; e < pares.size(); e++) {
+    const auto [a, b] = pares[e];
+    for (std::size_t f = e + 1; f < pares.size(); f++)
+      if (!comparten_nodo(pares[e], pares[f]) &&
+          se_cruzan(p(a), p(b), p(pares[f].first), p(pares[f].second)))
+        m.cruces++;
+    bool atraviesa_alguno = false;
+    for (int w = 0; w < static_cast<int>(d.centros.size()); w++)
+      if (w != a && w != b && distancia2_a_segmento(p(w), p(a), p(b)) < (radio + 1) * (radio + 1))
+        atraviesa_alguno = true;
+    m.atraviesan += atraviesa_alguno;
+  }
+  for (std::size_t v = 0; v < d.centros.size(); v++)
+    for (std::size_t w = v + 1; w < d.centros.size(); w++) {
+      const double dist =
+          std::hypot(d.centros[v].x - d.centros[w].x, d.centros[v].y - d.centros[w].y);
+      m.distancia_minima = v == 0 && w == 1 ? dist : std::min(m.distancia_minima, dist);
+    }
+  return m;
+}
