@@ -9,6 +9,7 @@
 
 #include "bench/dsatur.h"
 #include "colouring/coloreo.h"
+#include "colouring/critico.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ Clausulas clausulas_de_la_matriz() {
 bool colorea_entero() {
   for (datos* d = ultimo; d != nullptr; d = d->ant) d->color = -1;
   activa_DP();
-  return ultimo == nullptr || ultimo->color != -1;
+  const bool pinta = ultimo == nullptr || ultimo->color != -1;
+  // The part to blame, which the command works out after the refused picture.
+  if (!pinta) benchmark::DoNotOptimize(parte_critica(nnodos, adyacencia_dibujada()));
+  return pinta;
 }
 
 bool nuestro() {

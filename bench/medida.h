@@ -2,7 +2,9 @@
 // (dibuja) with its adjacency matrix derived (ObtenFNC), as the program has
 // them when Colorea is pressed:
 // - colorea_entero, the whole command: activa_DP builds the matrix, solves,
-//   paints the drawing area and stores the colours;
+//   paints the drawing area and stores the colours or draws the refused
+//   picture, and on a refusal the part to blame is worked out (its red
+//   drawing, a few lines and circles, left out);
 // - nuestro, our solver alone: LlenaMatrizFNC, the first descent and, where
 //   it fails, the complete search;
 // - cadical, from a fresh solver: the same clauses added, and solved;
