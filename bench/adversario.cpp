@@ -1,18 +1,27 @@
 // The adversarial search: simulated annealing over drawings of up to 30
-// nodes, maximising the time of a whole Colorea (build, solve, paint, as
-// bench/medida.h times it: the smallest of five runs, which a busy machine
-// can only push up by slowing every run). It searches the four-colourable
-// drawings and the refused ones apart, each drawing kept in its class by the
-// DSATUR reference's verdict, which every run's verdict and colouring are
-// checked against.
+// nodes, maximising the time of a whole Colorea (build, solve, paint, the
+// part to blame included) in this thread's CPU time, the smallest of five
+// runs, which other work on the machine can hardly push up. It searches the
+// four-colourable drawings and the refused ones apart, each drawing kept in
+// its class by the DSATUR reference's verdict, which every run's verdict and
+// colouring are checked against.
 //
 // A chain starts from a random graph near the four-colour threshold, a
-// Mycielski-type graph or one of the worst found so far, and steps by one of:
-// a pair joined, a pair parted, one pair swapped for another, two nodes'
-// places in the drawing order swapped, two edges' places in it swapped, an
-// edge drawn from its other end. At the end each class's worst graphs are
-// timed again against the family kept in bench/, and any slower than the
-// family's worst is appended to it.
+// Mycielski-type graph, a small part that needs five colours hidden in a
+// 4-core of 30 nodes, four groups of nodes joined only across them, or one
+// of the worst found so far, and steps by one of: a pair joined or parted,
+// one pair swapped for another, one end of an edge moved to another node,
+// two nodes' places in the drawing order swapped, one node moved to another
+// place in it, a node added with a few edges or taken away with its edges,
+// two edges' places in the drawing order swapped, an edge drawn from its
+// other end. At the end each class's worst graphs are timed again against
+// the family kept in bench/, and any slower than the family's worst is
+// appended to it, under a lock, so that several searches may run at once.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <time.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -37,17 +46,19 @@ constexpr int nuevos_por_familia_vacia = 8;
 constexpr int nuevos_por_ronda = 3;
 
 struct Opciones {
-  double segundos = 600;  // both classes together
+  double segundos = 600;  // both classes together, or the one asked for
   unsigned semilla = 0;
   bool escribe = true;
+  std::vector<bool> clases{true, false};  // four-colourable, refused
 };
 
 const char* const uso =
-    "usage: colouring_adversary [--seconds S] [--seed N] [--dry-run]\n"
-    "  Searches S seconds (default 600, half per class) for the drawings on which a\n"
-    "  whole Colorea takes longest, and appends those slower than the worst kept in\n"
-    "  bench/adversarial_colourable.txt and bench/adversarial_refused.txt to them\n"
-    "  (--dry-run: report only).\n";
+    "usage: colouring_adversary [--seconds S] [--seed N] [--class colourable|refused]\n"
+    "                           [--dry-run]\n"
+    "  Searches S seconds (default 600, half per class, or all of them on the class\n"
+    "  given) for the drawings on which a whole Colorea takes longest, and appends\n"
+    "  those slower than the worst kept in bench/adversarial_colourable.txt and\n"
+    "  bench/adversarial_refused.txt to them (--dry-run: report only).\n";
 
 [[noreturn]] void mal_uso(const std::string& argumento) {
   std::fprintf(stderr, "colouring_adversary: cannot use \"%s\"\n%s", argumento.c_str(), uso);
@@ -67,6 +78,10 @@ Opciones lee_opciones(int argc, char** argv) {
     } else if (a == "--seed" && hay_valor) {
       o.semilla = static_cast<unsigned>(std::strtoul(argv[++i], &fin, 10));
       if (*fin != '\0') mal_uso(argv[i]);
+    } else if (a == "--class" && hay_valor) {
+      const std::string c = argv[++i];
+      if (c != "colourable" && c != "refused") mal_uso(c);
+      o.clases = {c == "colourable"};
     } else if (a == "--dry-run") {
       o.escribe = false;
     } else if (a == "--help") {
@@ -95,6 +110,17 @@ std::vector<int> clave(const Grafo& g) {
   return k;
 }
 
+// Node a moved to place b in the drawing order, the nodes between shifted by one.
+void mueve_nodo(Grafo& h, int a, int b) {
+  auto lugar = [&](int x) {
+    if (x == a) return b;
+    if (a < b && x > a && x <= b) return x - 1;
+    if (b < a && x >= b && x < a) return x + 1;
+    return x;
+  };
+  for (auto& [x, y] : h.aristas) x = lugar(x), y = lugar(y);
+}
+
 Grafo vecino(const Grafo& g, std::mt19937& rng) {
   Grafo h = g;
   auto azar = [&](int n) { return static_cast<int>(rng() % n); };
@@ -113,20 +139,38 @@ Grafo vecino(const Grafo& g, std::mt19937& rng) {
   };
   const int m = static_cast<int>(h.aristas.size());
   const int paso = azar(100);
-  if (m == 0 || paso < 25) {
+  if (m == 0 || paso < 20) {
     une();
-  } else if (paso < 40) {
+  } else if (paso < 32) {
     h.aristas.erase(h.aristas.begin() + azar(m));
-  } else if (paso < 70) {
+  } else if (paso < 52) {
     h.aristas.erase(h.aristas.begin() + azar(m));
     une();
-  } else if (paso < 90) {
+  } else if (paso < 64) {
+    auto& e = h.aristas[azar(m)];
+    const int otro = azar(h.nodos);
+    if (otro != e.first && otro != e.second && !unido(e.first, otro)) e.second = otro;
+  } else if (paso < 76) {
     const int a = azar(h.nodos), b = azar(h.nodos);
     for (auto& [x, y] : h.aristas) {
       x = x == a ? b : x == b ? a : x;
       y = y == a ? b : y == b ? a : y;
     }
-  } else if (paso < 95) {
+  } else if (paso < 84) {
+    mueve_nodo(h, azar(h.nodos), azar(h.nodos));
+  } else if (paso < 89 && h.nodos < max_nodos) {
+    h.nodos++;
+    for (int k = 4 + azar(3); k > 0; k--) {
+      const int b = azar(h.nodos - 1);
+      if (!unido(h.nodos - 1, b)) h.aristas.push_back({h.nodos - 1, b});
+    }
+    mueve_nodo(h, h.nodos - 1, azar(h.nodos));
+  } else if (paso < 94 && h.nodos > 5) {
+    const int a = azar(h.nodos);
+    std::erase_if(h.aristas, [&](auto e) { return e.first == a || e.second == a; });
+    mueve_nodo(h, a, h.nodos - 1);
+    h.nodos--;
+  } else if (paso < 97) {
     std::swap(h.aristas[azar(m)], h.aristas[azar(m)]);
   } else {
     auto& e = h.aristas[azar(m)];
@@ -156,16 +200,19 @@ struct Busqueda {
 
   double mide(const Grafo& g) {
     evaluaciones++;
-    return mide_colorea(g, veces_en_busqueda).us;
+    return mide_colorea_cpu(g, veces_en_busqueda);
   }
 
   Grafo comienzo() {
     for (;;) {
-      const int tipo = static_cast<int>(rng() % 3);
+      const int tipo = static_cast<int>(rng() % 5);
       if (tipo == 0 && !mejores.empty())
         return mejores[rng() % std::min<std::size_t>(4, mejores.size())].g;
-      const int n = 30 - static_cast<int>(rng() % 7);
-      const Grafo g = tipo == 1 ? tipo_mycielski(n, rng) : umbral_aleatorio(n, rng);
+      const int n = 30 - static_cast<int>(rng() % 7), pares = 78 + static_cast<int>(rng() % 10);
+      const Grafo g = tipo == 1   ? tipo_mycielski(n, rng)
+                      : tipo == 2 ? parte_escondida(pares, rng)
+                      : tipo == 3 ? cuatro_grupos(pares, rng)
+                                  : umbral_aleatorio(n, rng);
       if (coloreable(g) == clase) return g;
     }
   }
@@ -187,20 +234,39 @@ struct Busqueda {
   }
 };
 
+// Held while a family file is read, timed against and appended to, so that
+// searches running at once do not interleave their updates.
+class Cerrojo {
+ public:
+  explicit Cerrojo(const std::string& archivo) : fd(open(archivo.c_str(), O_CREAT | O_RDWR, 0644)) {
+    if (fd < 0 || flock(fd, LOCK_EX) != 0) {
+      std::fprintf(stderr, "cannot lock %s\n", archivo.c_str());
+      std::exit(1);
+    }
+  }
+  ~Cerrojo() { close(fd); }
+  Cerrojo(const Cerrojo&) = delete;
+  Cerrojo& operator=(const Cerrojo&) = delete;
+
+ private:
+  int fd;
+};
+
 // The family in its file and this run's worst, timed again side by side;
 // appends the ones slower than every member. Returns how many it appended.
 int actualiza_familia(const Busqueda& b, const Opciones& o, double segundos) {
   const std::string archivo = archivo_adversario(b.clase);
+  const Cerrojo cerrojo(archivo);
   double peor_guardado = 0;
   std::vector<std::vector<int>> guardados;
   for (const Grafo& g : lee_grafos(archivo)) {
-    peor_guardado = std::max(peor_guardado, mide_colorea(g, veces_al_final).us);
+    peor_guardado = std::max(peor_guardado, mide_colorea_cpu(g, veces_al_final));
     guardados.push_back(clave(g));
   }
   std::vector<Hallado> nuevos;
   for (const Hallado& h : b.mejores)
     if (std::find(guardados.begin(), guardados.end(), clave(h.g)) == guardados.end())
-      nuevos.push_back({mide_colorea(h.g, veces_al_final).us, h.g});
+      nuevos.push_back({mide_colorea_cpu(h.g, veces_al_final), h.g});
   std::sort(nuevos.begin(), nuevos.end(), [](auto& x, auto& y) { return x.us > y.us; });
   const int tope = guardados.empty() ? nuevos_por_familia_vacia : nuevos_por_ronda;
   int agregados = 0;
@@ -211,7 +277,7 @@ int actualiza_familia(const Busqueda& b, const Opciones& o, double segundos) {
     if (agregados == tope || h.us <= peor_guardado) break;
     char comentario[160];
     std::snprintf(comentario, sizeof comentario,
-                  "whole Colorea %.0f us (least of %d runs) when found: seed %u, %.0f s a class",
+                  "whole Colorea %.0f us of CPU (least of %d runs) when found: seed %u, %.0f s",
                   h.us, veces_al_final, o.semilla, segundos);
     std::printf("  %s %.0f us: %s\n", o.escribe ? "added" : "would add", h.us,
                 describe(h.g).c_str());
@@ -226,17 +292,27 @@ int actualiza_familia(const Busqueda& b, const Opciones& o, double segundos) {
 int main(int argc, char** argv) {
   const Opciones o = lee_opciones(argc, argv);
   std::mt19937 rng(o.semilla);
-  std::printf("seed %u, %.0f s a class\n", o.semilla, o.segundos / 2);
-  for (bool clase : {true, false}) {
+  const double por_clase = o.segundos / static_cast<double>(o.clases.size());
+  std::printf("seed %u, %.0f s a class\n", o.semilla, por_clase);
+  std::fflush(stdout);
+  for (bool clase : o.clases) {
     Busqueda b{clase, rng, {}};
     for (const Grafo& g : lee_grafos(archivo_adversario(clase)))
-      b.guarda({mide_colorea(g, veces_en_busqueda).us, g});
-    const auto fin =
-        std::chrono::steady_clock::now() + std::chrono::duration<double>(o.segundos / 2);
-    while (std::chrono::steady_clock::now() < fin) b.cadena();
+      b.guarda({mide_colorea_cpu(g, veces_en_busqueda), g});
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(por_clase);
+    auto informe = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < fin) {
+      b.cadena();
+      if (std::chrono::steady_clock::now() - informe > std::chrono::minutes(5)) {
+        informe = std::chrono::steady_clock::now();
+        std::printf("%s: %ld timings so far, the slowest %.0f us\n",
+                    clase ? "four-colourable" : "refused", b.evaluaciones, b.mejores[0].us);
+        std::fflush(stdout);
+      }
+    }
     std::printf("%s: %ld whole Colorea timings\n", clase ? "four-colourable" : "refused",
                 b.evaluaciones);
-    actualiza_familia(b, o, o.segundos / 2);
+    actualiza_familia(b, o, por_clase);
   }
   return 0;
 }

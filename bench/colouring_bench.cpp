@@ -2,15 +2,19 @@
 // up to 30 nodes in families that stress different things: random graphs near
 // the four-colour threshold, planar graphs (always colourable, often tight),
 // triangle-free Mycielski graphs (no clique pins the colours), five joined
-// nodes hidden after 25 others, and the worst drawings the adversarial search
-// has found (bench/adversarial_*.txt). The peers: CaDiCaL given the same
-// clauses, and a plain DSATUR branch and bound on the adjacency (bench/dsatur.h),
-// the reference for an exact method that sees the graph.
+// nodes hidden after 25 others, a small part that needs five colours hidden
+// in a 4-core, four groups joined only across them, and the worst drawings
+// the adversarial search has found (bench/adversarial_*.txt). The peers:
+// CaDiCaL given the same clauses, and a plain DSATUR branch and bound on the
+// adjacency (bench/dsatur.h), the reference for an exact method that sees
+// the graph.
 //
 // What each is timed on is in bench/medida.h. After the Google Benchmark runs
 // the figures table is printed as the README shows it: per graph the median
-// of 7 runs, per family the median and the worst graph; every verdict is
-// checked against DSATUR's and every colouring against the edge list.
+// of 7 runs, per family the median and the worst graph, the graphs on which
+// a peer beat ours or ours took more than twice the better peer, and which
+// graph is the slowest; every verdict is checked against DSATUR's and every
+// colouring against the edge list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,11 +98,26 @@ int gana(const Columna& suya, const Columna& nuestra) {
   return n;
 }
 
+// Graphs on which ours took more than twice the better of the two peers.
+int mas_del_doble(const Columna& nuestra, const Columna& una, const Columna& otra) {
+  int n = 0;
+  for (std::size_t i = 0; i < nuestra.us.size(); i++)
+    n += nuestra.us[i] > 2 * std::min(una.us[i], otra.us[i]);
+  return n;
+}
+
+// The family's slowest graph for the whole Colorea, by its place (from 0).
+std::size_t el_mas_lento(const Columna& c) {
+  return static_cast<std::size_t>(std::max_element(c.us.begin(), c.us.end()) - c.us.begin());
+}
+
 void tabla(const std::vector<Familia>& familias) {
   constexpr int repeticiones = 7;
   std::printf(
       "\n| family | graphs | four-colourable | whole Colorea | ours | CaDiCaL | DSATUR | a peer "
-      "faster than ours |\n|---|---|---|---|---|---|---|---|\n");
+      "faster than ours | ours over twice the better peer "
+      "|\n|---|---|---|---|---|---|---|---|---|\n");
+  std::string peores;
   double peor = 0;
   std::string peor_familia;
   for (const Familia& f : familias) {
@@ -128,11 +147,21 @@ void tabla(const std::vector<Familia>& familias) {
     }
     const double peor_aqui = *std::max_element(entero.us.begin(), entero.us.end());
     if (peor_aqui > peor) peor = peor_aqui, peor_familia = f.nombre;
-    std::printf("| %s | %zu | %d | %s | %s | %s | %s | CaDiCaL on %d, DSATUR on %d |\n",
+    std::printf("| %s | %zu | %d | %s | %s | %s | %s | CaDiCaL on %d, DSATUR on %d | %d |\n",
                 f.nombre.c_str(), f.grafos.size(), coloreables, entero.celda().c_str(),
                 ours.celda().c_str(), theirs.celda().c_str(), referencia.celda().c_str(),
-                gana(theirs, ours), gana(referencia, ours));
+                gana(theirs, ours), gana(referencia, ours),
+                mas_del_doble(ours, theirs, referencia));
+    const std::size_t k = el_mas_lento(entero);
+    char linea[320];
+    std::snprintf(linea, sizeof linea,
+                  "- %s: graph %zu (%d nodes, %zu pairs), whole Colorea %.0f µs, ours %.0f, "
+                  "CaDiCaL %.0f, DSATUR %.0f\n",
+                  f.nombre.c_str(), k + 1, f.grafos[k].nodos, f.grafos[k].aristas.size(),
+                  entero.us[k], ours.us[k], theirs.us[k], referencia.us[k]);
+    peores += linea;
   }
+  std::printf("\nThe slowest graph of each family for the whole Colorea:\n%s", peores.c_str());
   std::printf("\nThe worst whole Colorea over every family: %.0f µs (%s).\n", peor,
               peor_familia.c_str());
   auto entero = [&](const Grafo& g) {

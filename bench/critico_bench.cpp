@@ -9,8 +9,8 @@
 // solver, the failure picture, the message and the red part are all in; the
 // run ends at the next reading. The part's search alone is timed from the
 // drawing's adjacency. Per graph the median of 7 runs; per family the median
-// and the worst graph, and the largest part. The goal: the worst whole
-// command under 10 ms.
+// and the worst graph, the smallest and largest part, and which graph is the
+// slowest. The goal: the worst whole command under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -107,7 +107,7 @@ void tabla(const std::vector<Familia>& familias) {
       "the part |\n"
       "|---|---|---|---|---|\n");
   double peor = 0;
-  std::string peor_familia;
+  std::string peor_familia, peores;
   for (const Familia& f : familias) {
     Columna orden, parte;
     int menor = max_nodos, mayor = 0;
@@ -139,8 +139,15 @@ void tabla(const std::vector<Familia>& familias) {
                                   : std::to_string(menor) + " to " + std::to_string(mayor);
     std::printf("| %s | %zu | %s | %s | %s |\n", f.nombre.c_str(), f.grafos.size(),
                 orden.celda().c_str(), parte.celda().c_str(), nodos.c_str());
+    const std::size_t k = static_cast<std::size_t>(
+        std::max_element(orden.us.begin(), orden.us.end()) - orden.us.begin());
+    char linea[256];
+    std::snprintf(linea, sizeof linea, "- %s: graph %zu, whole Colorea %.2f ms, the part %.2f ms\n",
+                  f.nombre.c_str(), k + 1, orden.us[k] / 1000, parte.us[k] / 1000);
+    peores += linea;
   }
-  std::printf("\nThe worst whole Colorea on a refused drawing: %.2f ms (%s); the goal 10 ms.\n",
+  std::printf("\nThe slowest graph of each family:\n%s", peores.c_str());
+  std::printf("\nThe worst whole Colorea on a refused drawing: %.2f ms (%s); the goal 1 ms.\n",
               peor / 1000, peor_familia.c_str());
 }
 

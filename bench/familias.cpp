@@ -152,6 +152,14 @@ std::vector<Familia> corpus() {
   }
   f.push_back(k5);
 
+  Familia escondida{"a small part needing five hidden in a 4-core of 30", {}};
+  for (int k = 0; k < 30; k++) escondida.grafos.push_back(parte_escondida(80 + k % 7, rng));
+  f.push_back(escondida);
+
+  Familia grupos{"four groups, 30 nodes, every node of degree 4 or more", {}};
+  for (int k = 0; k < 30; k++) grupos.grafos.push_back(cuatro_grupos(80 + k % 7, rng));
+  f.push_back(grupos);
+
   for (bool coloreable : {true, false}) {
     Familia adv{coloreable ? "adversarial, four-colourable" : "adversarial, refused",
                 lee_grafos(archivo_adversario(coloreable))};

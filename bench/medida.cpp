@@ -9,6 +9,7 @@
 
 #include "bench/dsatur.h"
 #include "colouring/coloreo.h"
+#include "colouring/critico.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ Clausulas clausulas_de_la_matriz() {
 bool colorea_entero() {
   for (datos* d = ultimo; d != nullptr; d = d->ant) d->color = -1;
   activa_DP();
-  return ultimo == nullptr || ultimo->color != -1;
+  const bool pinta = ultimo == nullptr || ultimo->color != -1;
+  // The part to blame, which the command works out after the refused picture.
+  if (!pinta) benchmark::DoNotOptimize(parte_critica(nnodos, adyacencia_dibujada()));
+  return pinta;
 }
 
 bool nuestro() {
@@ -81,17 +85,32 @@ void comprueba_colores(const Grafo& g) {
   comprueba_coloreo(g, pintado, "Colorea");
 }
 
-Tiempo mide_colorea(const Grafo& g, int veces) {
+namespace {
+
+// The smallest of `veces` whole Coloreas on g as `reloj` times them; the
+// verdict is checked against the DSATUR reference.
+template <class Reloj>
+Tiempo menor_de(const Grafo& g, int veces, Reloj reloj) {
   dibuja(g);
   ObtenFNC();
   bool pinta = false;
   double menor = 1e18;
   for (int r = 0; r < veces; r++)
-    menor = std::min(menor, microsegundos([&] { return pinta = colorea_entero(); }));
+    menor = std::min(menor, reloj([&] { return pinta = colorea_entero(); }));
   const bool referencia = dsatur();
   comprueba_veredicto(g, "Colorea", pinta, referencia);
   if (referencia) comprueba_colores(g);
   return {menor, pinta};
+}
+
+}  // namespace
+
+Tiempo mide_colorea(const Grafo& g, int veces) {
+  return menor_de(g, veces, [](auto f) { return microsegundos(f); });
+}
+
+double mide_colorea_cpu(const Grafo& g, int veces) {
+  return menor_de(g, veces, [](auto f) { return microsegundos_cpu(f); }).us;
 }
 
 double mediana(std::vector<double> v) {

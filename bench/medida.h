@@ -2,7 +2,9 @@
 // (dibuja) with its adjacency matrix derived (ObtenFNC), as the program has
 // them when Colorea is pressed:
 // - colorea_entero, the whole command: activa_DP builds the matrix, solves,
-//   paints the drawing area and stores the colours;
+//   paints the drawing area and stores the colours or draws the refused
+//   picture, and on a refusal the part to blame is worked out (its red
+//   drawing, a few lines and circles, left out);
 // - nuestro, our solver alone: LlenaMatrizFNC, the first descent and, where
 //   it fails, the complete search;
 // - cadical, from a fresh solver: the same clauses added, and solved;
@@ -17,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "tests/support/grafos.h"
@@ -44,12 +47,25 @@ struct Tiempo {
   bool coloreable;
 };
 Tiempo mide_colorea(const Grafo& g, int veces);
+// The same in this thread's CPU time, which the machine's other work hardly
+// changes: the smallest of `veces` runs, in microseconds.
+double mide_colorea_cpu(const Grafo& g, int veces);
 
 template <class F>
 double microsegundos(F&& f) {
   const auto t0 = std::chrono::steady_clock::now();
   benchmark::DoNotOptimize(f());
   return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The CPU time this thread spends in f, in microseconds.
+template <class F>
+double microsegundos_cpu(F&& f) {
+  timespec t0, t1;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+  benchmark::DoNotOptimize(f());
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+  return (t1.tv_sec - t0.tv_sec) * 1e6 + (t1.tv_nsec - t0.tv_nsec) / 1e3;
 }
 
 double mediana(std::vector<double> v);

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <limits>
+#include <memory>
 
 #include "colouring/comprobador.h"
 
@@ -80,25 +82,28 @@ int luby(int i) {
   return 1 << sec;
 }
 
-enum class Fin { satisfecha, insatisfecha, reinicio };
+enum class Fin { satisfecha, insatisfecha, reinicio, agotada };
 
 class Busqueda {
  public:
-  Busqueda(const Formula& f, const OpcionesBusqueda& opciones);
-  bool resuelve();
+  Busqueda(const Formula& f, const OpcionesBusqueda& opciones, std::span<const Literal> supuestos);
+  Resultado avanza(long max_conflictos);
   bool es_verdadera(int v) const { return valor[positivo(v)] == verdadero; }
+  const std::vector<Literal>& fallidos() const { return supuestos_fallidos; }
 
  private:
   // The problem
-  const OpcionesBusqueda& opciones;
-  int nvars;                               // variables 0 .. nvars - 1
-  std::vector<Literal> arena;              // every clause's literals, back to back
-  std::vector<Clausula> clausulas;         // the formula's long clauses, then learnt ones
-  std::vector<Vigia> vigias;               // two per clause, chained per watched literal
-  std::vector<Cadena> vigilan;             // per literal: its watchers
-  std::vector<Implicacion> implicaciones;  // two per binary clause
-  std::vector<Cadena> implica_a;           // per literal: what it forces
-  bool consistente = true;                 // no conflict at level 0 yet
+  OpcionesBusqueda opciones;
+  std::vector<Literal> supuestos;           // decided first, in this order, at levels 1, 2, ...
+  std::vector<Literal> supuestos_fallidos;  // those a refusal rests on
+  int nvars;                                // variables 0 .. nvars - 1
+  std::vector<Literal> arena;               // every clause's literals, back to back
+  std::vector<Clausula> clausulas;          // the formula's long clauses, then learnt ones
+  std::vector<Vigia> vigias;                // two per clause, chained per watched literal
+  std::vector<Cadena> vigilan;              // per literal: its watchers
+  std::vector<Implicacion> implicaciones;   // two per binary clause
+  std::vector<Cadena> implica_a;            // per literal: what it forces
+  bool consistente = true;                  // no conflict at level 0 yet
 
   // Solver state
   std::vector<std::int8_t> valor;  // per literal: falso, verdadero, sin_valor
@@ -118,6 +123,10 @@ class Busqueda {
   std::vector<Literal> aprendida;  // the clause being learnt
   std::vector<int> lbds;           // scratch for pruning
   int max_aprendidas = 0;          // learnt clauses kept past a restart
+  int reinicio = 0;                // restarts so far
+  long conflictos_reinicio = 0;    // conflicts since the last restart
+  bool decidida = false;           // avanza has answered for good
+  Resultado resultado = Resultado::sin_decidir;
 #ifndef NDEBUG
   Comprobador comprobador;  // the formula and every clause learnt so far
 #endif
@@ -143,10 +152,11 @@ class Busqueda {
   void baja(int slot);
   void al_monticulo(int v);
   Literal decide();
+  void analiza_final(Literal falso_supuesto);
   int distintos_niveles();
   Motivo aprende();
   void poda_aprendidas();
-  Fin busca(int max_conflictos);
+  Fin busca(long& presupuesto);
 };
 
 template <class T>
@@ -159,8 +169,10 @@ void engancha(std::vector<T>& pool, Cadena& cadena, int i) {
   cadena.ultima = i;
 }
 
-Busqueda::Busqueda(const Formula& f, const OpcionesBusqueda& opciones)
+Busqueda::Busqueda(const Formula& f, const OpcionesBusqueda& opciones,
+                   std::span<const Literal> supuestos)
     : opciones(opciones),
+      supuestos(supuestos.begin(), supuestos.end()),
       nvars(f.variables()),
       vigilan(2 * nvars),
       implica_a(2 * nvars),
@@ -194,6 +206,7 @@ Busqueda::Busqueda(const Formula& f, const OpcionesBusqueda& opciones)
     actividad[v] += opciones.adelanto[v];
     sube(en_monticulo[v]);
   }
+  max_aprendidas = std::max(200, static_cast<int>(clausulas.size()) / 3);
 }
 
 void Busqueda::asigna(Literal l, const Motivo& por) {
@@ -511,19 +524,56 @@ void Busqueda::poda_aprendidas() {
   max_aprendidas += max_aprendidas / 10;
 }
 
-Fin Busqueda::busca(int max_conflictos) {
-  int conflictos = 0;
+// The assumptions that make `falso_supuesto`, one of them, false: those met
+// going back from it through the reasons, down to the first level.
+void Busqueda::analiza_final(Literal falso_supuesto) {
+  supuestos_fallidos.assign(1, falso_supuesto);
+  if (niveles() == 0) return;
+  visto[variable(falso_supuesto)] = 1;
+  for (int k = static_cast<int>(trail.size()) - 1; k >= trail_lim[0]; k--) {
+    const int v = variable(trail[k]);
+    if (!visto[v]) continue;
+    visto[v] = 0;
+    if (!motivo[v].hay()) {
+      supuestos_fallidos.push_back(trail[k]);
+      continue;
+    }
+    for (Literal l : literales(motivo[v]))
+      if (nivel[variable(l)] > 0) visto[variable(l)] = 1;
+  }
+  visto[variable(falso_supuesto)] = 0;
+}
+
+// Until the clauses are decided, the restart is due, or `presupuesto`
+// conflicts are spent; it stops only where nothing is left to propagate, so
+// that the next call goes on from there.
+Fin Busqueda::busca(long& presupuesto) {
   for (;;) {
     const Motivo conflicto = propaga();
     if (conflicto.hay()) {
-      conflictos++;
+      conflictos_reinicio++;
+      presupuesto--;
       if (niveles() == 0) return Fin::insatisfecha;
       deshaz_hasta(analiza(conflicto));
       asigna(aprendida[0], aprende());
       incremento /= 0.95;
       continue;
     }
-    if (conflictos >= max_conflictos) return Fin::reinicio;
+    if (conflictos_reinicio >= 32L * luby(reinicio)) return Fin::reinicio;
+    if (presupuesto <= 0) return Fin::agotada;
+    while (niveles() < static_cast<int>(supuestos.size())) {
+      const Literal p = supuestos[niveles()];
+      if (valor[p] == falso) {
+        analiza_final(p);
+        return Fin::insatisfecha;
+      }
+      trail_lim.push_back(static_cast<int>(trail.size()));
+      if (valor[p] == sin_valor) {
+        asigna(p, Motivo::ninguno());
+        break;
+      }
+    }
+    if (qhead < static_cast<int>(trail.size())) continue;
     const Literal l = decide();
     if (l == sin_literal) return Fin::satisfecha;
     trail_lim.push_back(static_cast<int>(trail.size()));
@@ -531,35 +581,72 @@ Fin Busqueda::busca(int max_conflictos) {
   }
 }
 
-bool Busqueda::resuelve() {
-  bool satisfecha = consistente;
-  max_aprendidas = std::max(200, static_cast<int>(clausulas.size()) / 3);
-  for (int i = 0; satisfecha; i++) {
-    const Fin fin = busca(32 * luby(i));
-    if (fin != Fin::reinicio) {
-      satisfecha = fin == Fin::satisfecha;
-      break;
-    }
-    deshaz_hasta(0);
-    poda_aprendidas();
+Resultado Busqueda::avanza(long max_conflictos) {
+  if (decidida) return resultado;
+  if (!consistente) {
+    decidida = true;
+    resultado = Resultado::sin_modelo;
   }
-  assert(satisfecha || comprobador.se_deduce({}));
-  return satisfecha;
+  while (!decidida) {
+    const Fin fin = busca(max_conflictos);
+    if (fin == Fin::agotada) return Resultado::sin_decidir;
+    if (fin == Fin::reinicio) {
+      reinicio++;
+      conflictos_reinicio = 0;
+      deshaz_hasta(0);
+      poda_aprendidas();
+      continue;
+    }
+    decidida = true;
+    resultado = fin == Fin::satisfecha ? Resultado::modelo : Resultado::sin_modelo;
+  }
+#ifndef NDEBUG
+  if (resultado == Resultado::sin_modelo) {
+    // The refusal as a clause: not all of the failed assumptions.
+    std::vector<Literal> refutada;
+    for (Literal l : supuestos_fallidos) refutada.push_back(negada(l));
+    assert(comprobador.se_deduce(refutada) && "a refusal must follow from the clauses");
+  }
+#endif
+  return resultado;
 }
 
 }  // namespace
 
-bool busca_modelo(const Formula& f, std::vector<bool>* modelo, const OpcionesBusqueda& opciones) {
-  Busqueda busqueda(f, opciones);
-  if (!busqueda.resuelve()) return false;
+struct BusquedaPorTramos::Motor : Busqueda {
+  using Busqueda::Busqueda;
+};
+
+BusquedaPorTramos::BusquedaPorTramos(const Formula& f, const OpcionesBusqueda& opciones,
+                                     std::span<const Literal> supuestos)
+    : formula(&f), motor(std::make_unique<Motor>(f, opciones, supuestos)) {}
+
+BusquedaPorTramos::~BusquedaPorTramos() = default;
+
+Resultado BusquedaPorTramos::avanza(long max_conflictos) {
+  const Resultado r = motor->avanza(max_conflictos);
 #ifndef NDEBUG
-  for (int k = 0; k < f.clausulas(); k++) {
-    const auto c = f.clausula(k);
+  for (int k = 0; r == Resultado::modelo && k < formula->clausulas(); k++) {
+    const auto c = formula->clausula(k);
     assert(std::any_of(c.begin(), c.end(), [&](Literal l) {
-      return busqueda.es_verdadera(variable(l)) == (l == positivo(variable(l)));
+      return motor->es_verdadera(variable(l)) == (l == positivo(variable(l)));
     }));
   }
 #endif
+  return r;
+}
+
+bool BusquedaPorTramos::es_verdadera(int v) const {
+  return motor->es_verdadera(v);
+}
+
+std::span<const Literal> BusquedaPorTramos::supuestos_fallidos() const {
+  return motor->fallidos();
+}
+
+bool busca_modelo(const Formula& f, std::vector<bool>* modelo, const OpcionesBusqueda& opciones) {
+  BusquedaPorTramos busqueda(f, opciones);
+  if (busqueda.avanza(std::numeric_limits<long>::max()) != Resultado::modelo) return false;
   if (modelo != nullptr) {
     modelo->resize(f.variables());
     for (int v = 0; v < f.variables(); v++) (*modelo)[v] = busqueda.es_verdadera(v);

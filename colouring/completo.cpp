@@ -1,11 +1,24 @@
-// Four-colouring put to the clause search (busqueda.h): the clauses of the
-// clause matrix, the four colours' symmetry broken, a head start for the
+// Four-colouring put to the two searches: the search by saturation
+// (saturacion.h) and the clause search (busqueda.h) on the clauses of the
+// clause matrix, each node's "has some colour" clause guarded by a selector
+// assumed true, the four colours' symmetry broken, a head start for the
 // most joined nodes, and the model read back as colours.
+//
+// Neither search is the faster on every drawing: the search by saturation
+// decides most of them in a few splits, and Mycielski-type ones in a few
+// thousand, four to ten times sooner than the clause search; but
+// a small part that needs five colours, hidden among nodes that do not set
+// themselves aside, it refutes again under every colouring of the others,
+// where the clause search learns why once. So they take turns, each time
+// with twice the budget: the drawing costs a few times what the better of
+// the two needs on it, never what the worse one needs.
 #include "colouring/completo.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "colouring/busqueda.h"
@@ -14,15 +27,23 @@
 
 namespace {
 
-// Splits the search by saturation may make before the clause search takes
-// over. The hardest drawings the adversarial search has found need about
-// 4400, and the clause search was slower than this one on every one of
-// them: it is there for a drawing that makes this one thrash.
-constexpr int max_partes = 20000;
+// The first turn of the search by saturation, in splits; every turn after
+// has twice the one before. Most drawings are decided within it.
+constexpr int primeras_partes = 256;
+// A turn of the clause search has one conflict for so many splits of the
+// turn before (Reparto): at first 16, about the ratio of their costs on 30
+// nodes, so that the two take about as long, and after a refusal four times
+// more or fewer, toward the search that gave it.
+constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 
-// Variable 4i + k - 1 stands for node i having colour k (1..4).
+// Variable 4i + k - 1 stands for node i having colour k (1..4); with n
+// nodes, variable 4n + i is node i's selector.
 constexpr int variable_de(int nodo, int color) {
   return 4 * nodo + color - 1;
+}
+
+std::uint32_t todos_los(int n) {
+  return n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
 }
 
 // The four colours are interchangeable, so any colouring can be renamed to
@@ -34,7 +55,8 @@ constexpr int variable_de(int nodo, int color) {
 // 0. A clique of two, all that a triangle-free graph has, leaves colours 3 and
 // 4 to swap: there the other nodes follow, most joined to those before them
 // first, and a node may have colour 4 only if one before it has colour 3.
-void rompe_simetria(Formula& f, const Adyacencia& unidos, int n) {
+// Returns the clique.
+std::uint32_t rompe_simetria(Formula& f, const Adyacencia& unidos, int n) {
   auto mas_unido = [&](std::uint32_t entre, std::uint32_t a_estos) {
     int mejor = -1, mejor_grado = -1;
     for (std::uint32_t resto = entre; resto != 0; resto &= resto - 1) {
@@ -53,7 +75,8 @@ void rompe_simetria(Formula& f, const Adyacencia& unidos, int n) {
     candidatos &= unidos[mejor];
     ordenados |= std::uint32_t{1} << mejor;
   }
-  if (clique != 2) return;
+  if (clique != 2) return ordenados;
+  const std::uint32_t los_dos = ordenados;
   std::array<Literal, max_nodos> clausula;  // colour 3 on one before, or not colour 4 here
   int previos = 0;
   while (ordenados != todos) {
@@ -63,20 +86,28 @@ void rompe_simetria(Formula& f, const Adyacencia& unidos, int n) {
     clausula[previos++] = positivo(variable_de(v, 3));
     ordenados |= std::uint32_t{1} << v;
   }
+  return los_dos;
 }
 
 // The clauses of the clause matrix, in its row order: some colour and not
 // all four per node, then "not both colour k" per joined pair; with room for
-// `de_mas` clauses of up to n literals.
-Formula clausulas_de(int n, const Adyacencia& unidos, int de_mas) {
+// `de_mas` clauses of up to n literals. With selectores, node i's "some
+// colour" clause holds the selector's negation too, so that assuming the
+// selector asks for it and leaving it out leaves node i free of colours.
+Formula clausulas_de(int n, const Adyacencia& unidos, int de_mas, bool selectores = false) {
   int pares = 0;
   for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
   pares /= 2;
-  Formula f(4 * n, 2 * n + 4 * pares + de_mas, 8 * n + 8 * pares + de_mas * n);
-  for (Literal (*signo)(int) : {positivo, negativo})
-    for (int i = 0; i < n; i++)
-      f.agrega({signo(variable_de(i, 1)), signo(variable_de(i, 2)), signo(variable_de(i, 3)),
-                signo(variable_de(i, 4))});
+  Formula f(selectores ? 5 * n : 4 * n, 2 * n + 4 * pares + de_mas, 9 * n + 8 * pares + de_mas * n);
+  for (int i = 0; i < n; i++) {
+    const Literal alguno[] = {positivo(variable_de(i, 1)), positivo(variable_de(i, 2)),
+                              positivo(variable_de(i, 3)), positivo(variable_de(i, 4)),
+                              negativo(4 * n + i)};
+    f.agrega(std::span(alguno, selectores ? 5 : 4));
+  }
+  for (int i = 0; i < n; i++)
+    f.agrega({negativo(variable_de(i, 1)), negativo(variable_de(i, 2)), negativo(variable_de(i, 3)),
+              negativo(variable_de(i, 4))});
   for (int i = 0; i < n; i++)
     for (int j = i + 1; j < n; j++)
       if (unidos[i] >> j & 1)
@@ -85,28 +116,67 @@ Formula clausulas_de(int n, const Adyacencia& unidos, int de_mas) {
   return f;
 }
 
-}  // namespace
+// The clause search on a graph, kept between turns. Where it refuses, the
+// failed selectors name nodes whose "some colour" clauses it needed; with
+// the clique whose colours it was given, they need five colours on their
+// own: any colouring of them, renamed to give the clique its colours and
+// colour 3 before 4, with every other node left without a colour, would
+// satisfy every clause and the selectors of those nodes.
+class PorClausulas {
+ public:
+  PorClausulas(int n, const Adyacencia& unidos)
+      : n(n),
+        f(clausulas_de(n, unidos, n + 4, true)),
+        clique(rompe_simetria(f, unidos, n)),
+        adelanto(5 * n),
+        selectores(n),
+        busqueda(f, opciones(unidos), selectores) {}
 
-bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores) {
-  Formula f = clausulas_de(n, unidos, n + 4);
-  rompe_simetria(f, unidos, n);
-  // Until conflicts say otherwise, the most joined nodes are decided first, as
-  // one colours a map by hand; a small start, soon outweighed by the bumps.
-  std::vector<double> adelanto(4 * n);
-  for (int v = 0; v < 4 * n; v++) adelanto[v] = 0.01 * std::popcount(unidos[v / 4]);
-  std::vector<bool> modelo;
-  if (!busca_modelo(f, &modelo, {adelanto, {}})) return false;
-  // Every node has a true colour: its at-least-one clause holds.
-  for (int i = 0; colores != nullptr && i < n; i++) {
-    int color = 4;
-    while (!modelo[variable_de(i, color)]) color--;
-    colores[i] = static_cast<std::int16_t>(color);
+  Veredicto avanza(long conflictos) {
+    switch (busqueda.avanza(conflictos)) {
+      case Resultado::modelo:
+        return Veredicto::coloreable;
+      case Resultado::sin_modelo:
+        return Veredicto::no_coloreable;
+      case Resultado::sin_decidir:
+        break;
+    }
+    return Veredicto::sin_decidir;
   }
-  return true;
-}
+  // After coloreable. Every node has a true colour: its selector holds, and
+  // so its "some colour" clause.
+  void colores(std::int16_t* colores) const {
+    for (int i = 0; i < n; i++) {
+      int color = 4;
+      while (!busqueda.es_verdadera(variable_de(i, color))) color--;
+      colores[i] = static_cast<std::int16_t>(color);
+    }
+  }
+  // After no_coloreable.
+  std::uint32_t nucleo() const {
+    std::uint32_t nodos = clique;
+    for (Literal s : busqueda.supuestos_fallidos())
+      nodos |= std::uint32_t{1} << (variable(s) - 4 * n);
+    return nodos;
+  }
 
-#ifndef NDEBUG
-namespace {
+ private:
+  int n;
+  Formula f;
+  std::uint32_t clique;
+  std::vector<double> adelanto;
+  std::vector<Literal> selectores;
+  BusquedaPorTramos busqueda;
+
+  // Until conflicts say otherwise, the most joined nodes are decided first,
+  // as one colours a map by hand; a small start, soon outweighed by the
+  // bumps. Every selector is assumed.
+  OpcionesBusqueda opciones(const Adyacencia& unidos) {
+    for (int v = 0; v < 4 * n; v++) adelanto[v] = 0.01 * std::popcount(unidos[v / 4]);
+    for (int i = 0; i < n; i++) selectores[i] = positivo(4 * n + i);
+    return {adelanto, {}};
+  }
+};
 
 // The pairs among `nodos` alone.
 Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
@@ -116,6 +186,30 @@ Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
   return sub;
 }
 
+// The last refusal busqueda_completa gave, for the part to blame.
+struct UltimoRechazo {
+  int n = -1;
+  Adyacencia unidos{};
+  Rechazo rechazo;
+};
+UltimoRechazo ultimo_rechazo;
+
+}  // namespace
+
+bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores,
+                                     std::uint32_t* nucleo) {
+  PorClausulas busqueda(n, unidos);
+  if (busqueda.avanza(std::numeric_limits<long>::max()) == Veredicto::no_coloreable) {
+    if (nucleo != nullptr) *nucleo = busqueda.nucleo();
+    return false;
+  }
+  if (colores != nullptr) busqueda.colores(colores);
+  return true;
+}
+
+#ifndef NDEBUG
+namespace {
+
 bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colores) {
   for (int i = 0; i < n; i++) {
     if (colores[i] < 1 || colores[i] > 4) return false;
@@ -123,6 +217,15 @@ bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colore
       if ((unidos[i] >> j & 1) && colores[i] == colores[j]) return false;
   }
   return true;
+}
+
+// The clause search alone, with neither selectors nor turns, on the pairs
+// among `nodos`: whether it refuses them.
+bool rechazados_por_si_solos(int n, const Adyacencia& unidos, std::uint32_t nodos) {
+  const Adyacencia sub = entre(unidos, nodos);
+  Formula f = clausulas_de(n, sub, n + 4);
+  rompe_simetria(f, sub, n);
+  return !busca_modelo(f, nullptr);
 }
 
 }  // namespace
@@ -158,29 +261,40 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista) {
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
-  std::uint32_t su_nucleo = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
+  std::uint32_t su_nucleo = todos_los(n);
   std::vector<PasoArbol> arbol;
 #ifdef NDEBUG
   std::vector<PasoArbol>* const anota = nullptr;
 #else
   std::vector<PasoArbol>* const anota = &arbol;
 #endif
-  bool coloreable = false;
-  switch (colorea_por_saturacion(n, unidos, max_partes, pista, propios, anota, &su_nucleo)) {
-    case Veredicto::coloreable:
-      coloreable = true;
-      break;
-    case Veredicto::no_coloreable:
+  Reparto parejo;
+  if (reparto == nullptr) reparto = &parejo;
+  SaturacionPorTramos por_saturacion(n, unidos, pista, anota);
+  std::optional<PorClausulas> por_clausulas;
+  Veredicto v = Veredicto::sin_decidir;
+  for (int partes = primeras_partes;; partes = std::min(2 * partes, 1 << 30)) {
+    v = por_saturacion.avanza(partes, propios, &su_nucleo);
+    if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
-      break;
-    case Veredicto::sin_decidir:
-      coloreable = cuatro_coloreable_por_clausulas(n, unidos, propios);
-      break;
+      if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
+    }
+    if (v != Veredicto::sin_decidir) break;
+    if (!por_clausulas) por_clausulas.emplace(n, unidos);
+    v = por_clausulas->avanza(partes / reparto->partes_por_conflicto);
+    if (v == Veredicto::coloreable) por_clausulas->colores(propios);
+    if (v == Veredicto::no_coloreable) {
+      su_nucleo = por_clausulas->nucleo();
+      assert(rechazados_por_si_solos(n, unidos, su_nucleo) && "a core must need five colours");
+      reparto->partes_por_conflicto = partes_a_clausulas;
+    }
+    if (v != Veredicto::sin_decidir) break;
   }
+  const bool coloreable = v == Veredicto::coloreable;
   assert(!coloreable || colores_validos(n, unidos, propios));
   if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
   if (!coloreable && nucleo != nullptr) *nucleo = su_nucleo;
@@ -189,11 +303,21 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 
 bool busqueda_completa(std::int8_t* vred) {
   std::int16_t colores[max_nodos];
-  if (!cuatro_coloreable(nnodos, adyacencia_dibujada(), colores)) {
+  const Adyacencia unidos = adyacencia_dibujada();
+  Rechazo r;
+  if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) {
+    ultimo_rechazo = {nnodos, unidos, r};
     vred[0] = -1;
     return false;
   }
   for (int i = 0; i < nnodos; i++)
     for (int k = 1; k <= 4; k++) vred[variable_de(i, k)] = k == colores[i] ? 1 : 0;
   return true;
+}
+
+Rechazo rechazo_conocido(int n, const Adyacencia& unidos) {
+  const UltimoRechazo& u = ultimo_rechazo;
+  if (u.n != n || !std::equal(unidos.begin(), unidos.begin() + n, u.unidos.begin()))
+    return {todos_los(n), {}};
+  return u.rechazo;
 }

@@ -12,16 +12,31 @@
 // 0 .. n-1 has a four-colouring, and where one exists and `colores` is not
 // null writes a colour 1 to 4 per node into colores[0 .. n-1], no two joined
 // nodes alike. A node joined to nothing is free, so leaving node k's row and
-// bit k of every row empty decides the graph without node k. It runs the
-// search by saturation (saturacion.h) and, should that need too many splits,
-// the clause search (busqueda.h) on the clauses of the matrix with the four
-// colours' symmetry broken. `pista`, when not null, holds a colour 1 to 4
-// (or 0, none) per node to try first (saturacion.h). Where none exists and `nucleo` is not null it
-// writes there a set of nodes (bit i for node i) that need five colours on
-// their own, often far fewer than n. In builds with assertions every
-// colouring is checked against the edges and every refusal of the search by
-// saturation is replayed by the clause checker (comprobador.h), on the whole
-// graph and on the set written.
+// bit k of every row empty decides the graph without node k.
+//
+// It gives the search by saturation (saturacion.h) and the clause search
+// (busqueda.h), on the clauses of the matrix with the four colours' symmetry
+// broken, turns of doubling budgets until one of them decides: 256 splits,
+// 16 conflicts, 512 more splits, 32 more conflicts, and so on (Reparto,
+// below, may change the share). So drawings do reach the clause search
+// within Colorea, by design: any that the search by saturation leaves
+// undecided after 256 splits, such as a small part that needs five colours
+// hidden in a 4-core of 30 nodes (bench/adversarial_refused.txt holds
+// some), and the clause search decides many of them first.
+//
+// `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
+// the search by saturation to try first (saturacion.h). Where no colouring
+// exists and `nucleo` is not null it writes there a set of nodes (bit i for
+// node i) that need five colours on their own: the nodes the refusal rested
+// on, often far fewer than n. In builds with assertions every colouring is
+// checked against the edges; every refusal of the search by saturation is
+// replayed by the clause checker (comprobador.h), on the whole graph and on
+// the set written; every refusal of the clause search is checked by the
+// clause checker as it is found, and the set written is refused again by a
+// clause search of its own pairs alone.
+//
+// busqueda_completa also keeps its last refusal, for the part to blame
+// (critico.h) to start from.
 #pragma once
 
 #include <cstdint>
@@ -30,12 +45,34 @@
 #include "colouring/adyacencia.h"
 #include "colouring/saturacion.h"
 
+// How cuatro_coloreable shares its turns: a turn of the clause search has
+// one conflict for so many splits of the search by saturation's turn before
+// it, 16 when even. A caller asking about one drawing's parts again and again
+// may keep one and hand it in each time: after each refusal it leans four
+// times toward the search that gave it (64 or 4), and the other still has
+// its turns.
+struct Reparto {
+  int partes_por_conflicto = 16;
+};
+
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr);
+                       std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,
+                       Reparto* reparto = nullptr);
 bool busqueda_completa(std::int8_t* vred);
 
-// The clause search alone, as cuatro_coloreable falls back on it.
-bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores);
+// Where busqueda_completa last refused a drawing whose pairs are exactly
+// these, the nodes that refusal rested on (they need five colours on their
+// own) and the share it left; else all n nodes and the even share.
+struct Rechazo {
+  std::uint32_t nucleo = 0;
+  Reparto reparto;
+};
+Rechazo rechazo_conocido(int n, const Adyacencia& unidos);
+
+// The clause search alone, with no budget, as cuatro_coloreable takes turns
+// with it; `nucleo` as for cuatro_coloreable.
+bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores,
+                                     std::uint32_t* nucleo = nullptr);
 // Whether a refusal tree of the search by saturation proves, to the clause
 // checker, that the graph has no four-colouring.
 bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<PasoArbol>& arbol);

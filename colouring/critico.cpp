@@ -5,7 +5,9 @@
 //   nodes go at once, and again after each node left out: what is left is
 //   the set's 4-core.
 // - Five mutually joined nodes need five colours, and so does any set that
-//   holds the nodes the complete search's last refusal rested on.
+//   holds the nodes the complete search's last refusal rested on; the first
+//   such refusal is the one Colorea itself met (rechazo_conocido), whose
+//   share of work between the two searches the others start from.
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free;
 //   where it does not, the complete search tries its colours first.
@@ -81,7 +83,7 @@ bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos) {
 // four colours suffice their colouring is written to `c`, where they do not
 // the nodes that need five on their own to `refutados`.
 bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
-                   Nodos& refutados) {
+                   Nodos& refutados, Reparto& reparto) {
   int indice[max_nodos];
   int m = 0;
   for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
@@ -93,7 +95,7 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
   for (int a = 0; cerca != nullptr && a < m; a++)
     if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];
   std::uint32_t nucleo = 0;
-  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista)) {
+  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &reparto)) {
     refutados = 0;
     for (int a = 0; a < m; a++)
       if (nucleo >> a & 1) refutados |= nodo(indice[a]);
@@ -117,7 +119,11 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
 // rule starts at h - 1, on the first ones; h is found by halving.
 Nodos parte_critica(int n, const Adyacencia& unidos) {
   std::vector<Coloreo> hallados;
-  Nodos refutados = ~Nodos{0};  // a set known to need five colours, once one is
+  // A set known to need five colours, and how the searches shared the work
+  // of the refusals so far.
+  const Rechazo conocido = rechazo_conocido(n, unidos);
+  Nodos refutados = conocido.nucleo;
+  Reparto reparto = conocido.reparto;
   auto cinco = [&](Nodos nodos) {
     nodos = nucleo(nodos, unidos);
     if (nodos == 0) return false;
@@ -126,7 +132,8 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     for (const Coloreo& c : hallados)
       if (extiende(c, nodos, unidos)) return false;
     Coloreo c;
-    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), c, refutados))
+    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), c, refutados,
+                       reparto))
       return true;
     hallados.push_back(c);
     return false;

@@ -15,12 +15,19 @@
 //   colouring takes its colour from every neighbour in one step, and the
 //   nodes left with none, one or two colours come out of a few operations
 //   on the four sets, for all nodes at once.
-// A state is 28 bytes and copied down the recursion; nothing is undone.
+// - Each refusal notes the nodes it rests on: a node left with no colour,
+//   whoever took its colours, and whoever those were forced by. A split
+//   whose node a refusal below does not rest on is refuted by that refusal
+//   alone, so the search jumps back over it without trying its other
+//   colours, and what is left of the whole refusal names a set of nodes that
+//   needs five colours on its own, often far smaller than the drawing.
+// A state is 44 bytes and copied down the stack of splits; nothing is undone.
 #include "colouring/saturacion.h"
 
 #include <array>
 #include <bit>
 #include <cassert>
+#include <memory>
 
 namespace {
 
@@ -32,6 +39,7 @@ struct Estado {
   std::array<std::uint32_t, 4> con_color;  // per colour k + 1: the nodes it is open to
   std::uint32_t por_colorear;              // nodes the search must still colour
   std::uint32_t revisar;                   // nodes aparta must look at again
+  std::array<std::uint32_t, 4> de_color;   // per colour k + 1: the nodes coloured with it
   std::uint8_t usados;                     // colours some node has
   std::array<std::int8_t, 4> de_pista;     // the colour each colour of the hint became, or -1
   std::int8_t apartados;                   // nodes set aside: apartado[0 .. apartados)
@@ -67,54 +75,104 @@ Cuentas cuenta(const Estado& e) {
           (a & b & (c | d)) | (c & d & (a | b)), a & b & c & d};
 }
 
-class Saturacion {
+// A split under way: the state it splits, its node and the colours still to try.
+struct Marco {
+  Estado e;
+  std::int8_t v;
+  std::uint8_t opciones;  // colours not tried yet, bit k for colour k + 1
+  std::int8_t primero;    // the hint's colour, to try before the others, or -1
+  std::int8_t sugerido;   // the hint's own colour for v, or -1
+  std::uint32_t razon;    // the nodes the refusals of the colours tried rest on
+  std::size_t inicio;     // where its split starts in the tree
+  std::size_t prueba;     // where the colour being tried starts in the tree
+};
+
+}  // namespace
+
+// The search with its recursion kept as a stack of splits, so that it can
+// stop when its splits run out and go on from there when given more.
+class SaturacionPorTramos::Motor {
  public:
-  Saturacion(const Adyacencia& unidos, int max_partes, const std::int16_t* pista,
-             std::vector<PasoArbol>* arbol)
-      : unidos(unidos), partes_restantes(max_partes), pista(pista), arbol(arbol) {}
-  Veredicto resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo);
+  Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol);
+  Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo);
 
  private:
   const Adyacencia& unidos;
-  int partes_restantes;                           // splits the search may still make
+  int n;
+  int partes_restantes = 0;                       // splits the search may still make
   const std::int16_t* pista;                      // a colour 1 to 4 to try first per node, or null
   std::vector<PasoArbol>* arbol;                  // the tree of a refusal, when asked for
   std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
   std::uint32_t clique = 0;                       // coloured before any other node
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
-  std::uint32_t tocados = 0;                      // nodes coloured or left with no colour
+  // Per coloured node: the nodes its colour rests on, itself and, where it
+  // was left one colour, those that took the others from it, and so on.
+  std::array<std::uint32_t, max_nodos> razon{};
+  std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
+
+  // Where the search stands between calls.
+  Estado base;                            // the parts not searched yet start from here
+  std::uint32_t resto = 0;                // the nodes of those parts
+  bool en_parte = false;                  // a part's search is under way
+  std::size_t inicio = 0;                 // where its tree starts
+  std::array<Marco, max_nodos + 1> pila;  // its splits under way, pila[0 .. alto)
+  int alto = 0;
+  Estado pendiente;  // a state to split next, when hay_pendiente
+  bool hay_pendiente = false;
+  Veredicto final = Veredicto::sin_decidir;
 
   void anota(PasoArbol::Tipo tipo, int nodo, int c) {
     if (arbol != nullptr)
       arbol->push_back({tipo, static_cast<std::int8_t>(nodo), static_cast<std::int8_t>(c + 1)});
   }
+  std::size_t pasos() const { return arbol == nullptr ? 0 : arbol->size(); }
+  std::uint32_t sin_colores(const Estado& e, int v, std::uint8_t colores) const;
+  bool recibe(std::uint32_t r);
   bool colorea(Estado& e, int v, int c);
   void quita(Estado& e, int v);
   void aparta(Estado& e);
   int elige(const Estado& e) const;
-  Veredicto busca(const Estado& e);
+  void parte_en(const Estado& e);
+  Veredicto busca();
+  void colorea_apartados(std::int16_t* colores);
 };
 
+using Saturacion = SaturacionPorTramos::Motor;
+
+// Why v has none of `colores` open: for each, the reason of a neighbour
+// coloured with it.
+std::uint32_t Saturacion::sin_colores(const Estado& e, int v, std::uint8_t colores) const {
+  std::uint32_t r = 0;
+  for (; colores != 0; colores &= colores - 1)
+    r |= razon[std::countr_zero(unidos[v] & e.de_color[std::countr_zero(colores)])];
+  return r;
+}
+
 // Colours v with c and takes c from its neighbours; a node left with one
-// colour takes it the same way. False when a node is left with none.
+// colour takes it the same way, resting on whoever took the others. False
+// when a node is left with none; then `refutados` holds the nodes that rests on.
 bool Saturacion::colorea(Estado& e, int v, int c) {
+  razon[v] = std::uint32_t{1} << v;
   for (;;) {
     quita(e, v);
-    tocados |= std::uint32_t{1} << v;
     e.usados |= static_cast<std::uint8_t>(1 << c);
+    e.de_color[c] |= std::uint32_t{1} << v;
     color[v] = static_cast<std::int8_t>(c);
     e.con_color[c] &= ~unidos[v];
     const Cuentas k = cuenta(e);
     const std::uint32_t vacios = e.por_colorear & ~k.alguno;
     if (vacios != 0) {
-      tocados |= vacios;
+      const int w = std::countr_zero(vacios);
+      refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
       return false;
     }
     const std::uint32_t forzados = e.por_colorear & ~k.dos;
     if (forzados == 0) return true;
     v = std::countr_zero(forzados);
     c = std::countr_zero(libres(e, v));
+    razon[v] = (std::uint32_t{1} << v) |
+               sin_colores(e, v, todos_los_colores & static_cast<std::uint8_t>(~(1 << c)));
   }
 }
 
@@ -156,39 +214,91 @@ int Saturacion::elige(const Estado& e) const {
   return mejor;
 }
 
-Veredicto Saturacion::busca(const Estado& e) {
-  if (e.por_colorear == 0) {
-    apartados_al_colorear = e.apartados;
-    return Veredicto::coloreable;
-  }
-  if (--partes_restantes < 0) return Veredicto::sin_decidir;
-  const int v = elige(e);
-  anota(PasoArbol::Tipo::parte, v, -1);
+// A split on e: the node chosen, the colours to try there.
+void Saturacion::parte_en(const Estado& e) {
+  Marco& m = pila[alto++];
+  m.e = e;
+  m.v = static_cast<std::int8_t>(elige(e));
+  m.razon = 0;
+  m.inicio = pasos();
+  anota(PasoArbol::Tipo::parte, m.v, -1);
   // The unused colours are interchangeable: only the lowest of them is tried.
-  std::uint8_t opciones = libres(e, v);
+  std::uint8_t opciones = libres(e, m.v);
   const std::uint8_t nuevos = opciones & static_cast<std::uint8_t>(~e.usados);
   if (nuevos != 0) opciones = (opciones & e.usados) | (nuevos & -nuevos);
+  m.opciones = opciones;
   // The hint's colour first, as the colours it has met so far were renamed.
-  const int sugerido = pista == nullptr || pista[v] < 1 ? -1 : pista[v] - 1;
-  int primero = -1;
-  if (sugerido >= 0) {
-    primero = e.de_pista[sugerido] >= 0 ? e.de_pista[sugerido] : std::countr_zero(nuevos);
-    if (primero > 3 || !(opciones >> primero & 1)) primero = -1;
+  m.sugerido = static_cast<std::int8_t>(pista == nullptr || pista[m.v] < 1 ? -1 : pista[m.v] - 1);
+  m.primero = -1;
+  if (m.sugerido >= 0) {
+    const int primero =
+        e.de_pista[m.sugerido] >= 0 ? e.de_pista[m.sugerido] : std::countr_zero(nuevos);
+    if (primero <= 3 && (opciones >> primero & 1)) m.primero = static_cast<std::int8_t>(primero);
   }
-  for (int intento = -1; opciones != 0; intento = -2) {
-    const int c = intento == -1 && primero >= 0 ? primero : std::countr_zero(opciones);
-    opciones &= static_cast<std::uint8_t>(~(1 << c));
-    anota(PasoArbol::Tipo::prueba, v, c);
-    Estado hijo = e;
-    if (sugerido >= 0 && c == primero) hijo.de_pista[sugerido] = static_cast<std::int8_t>(c);
-    if (!colorea(hijo, v, c)) continue;
-    aparta(hijo);
-    const Veredicto r = busca(hijo);
-    if (r != Veredicto::no_coloreable) return r;
-  }
-  anota(PasoArbol::Tipo::fin, v, -1);
-  return Veredicto::no_coloreable;
 }
+
+// The refusal of the colour the newest split is trying, resting on the
+// nodes r. Where its node is not among them, the refusal holds whatever that
+// node's colour: the split is dropped, its tree replaced by the one below
+// the colour, and the refusal goes up to the split before (a jump back over
+// the colours it had left). True when no split is left: the part is refuted.
+bool Saturacion::recibe(std::uint32_t r) {
+  for (; alto > 0; alto--) {
+    Marco& m = pila[alto - 1];
+    if (r >> m.v & 1) {
+      m.razon |= r;
+      return false;
+    }
+    if (arbol != nullptr)
+      arbol->erase(arbol->begin() + static_cast<std::ptrdiff_t>(m.inicio),
+                   arbol->begin() + static_cast<std::ptrdiff_t>(m.prueba) + 1);
+  }
+  refutados = r;
+  return true;
+}
+
+// Depth first from `pendiente` and the splits under way, until the part is
+// coloured, refuted, or the splits run out with a state still to split.
+Veredicto Saturacion::busca() {
+  for (;;) {
+    if (hay_pendiente) {
+      if (pendiente.por_colorear == 0) {
+        apartados_al_colorear = pendiente.apartados;
+        return Veredicto::coloreable;
+      }
+      if (partes_restantes <= 0) return Veredicto::sin_decidir;
+      partes_restantes--;
+      hay_pendiente = false;
+      parte_en(pendiente);
+    }
+    Marco& m = pila[alto - 1];
+    if (m.opciones == 0) {
+      // Every colour tried is refuted; each colour not tried was taken by a
+      // neighbour, or is new and a renaming of the new one tried.
+      anota(PasoArbol::Tipo::fin, m.v, -1);
+      const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) |
+                              sin_colores(m.e, m.v, todos_los_colores & ~libres(m.e, m.v));
+      alto--;
+      if (recibe(r)) return Veredicto::no_coloreable;
+      continue;
+    }
+    const int c = m.primero >= 0 ? m.primero : std::countr_zero(m.opciones);
+    m.opciones &= static_cast<std::uint8_t>(~(1 << c));
+    m.prueba = pasos();
+    anota(PasoArbol::Tipo::prueba, m.v, c);
+    pendiente = m.e;
+    if (c == m.primero) pendiente.de_pista[m.sugerido] = static_cast<std::int8_t>(c);
+    m.primero = -1;
+    if (!colorea(pendiente, m.v, c)) {
+      if (recibe(refutados)) return Veredicto::no_coloreable;
+      continue;
+    }
+    aparta(pendiente);
+    hay_pendiente = true;
+  }
+}
+
+namespace {
 
 // The nodes joined, through joined nodes, to the lowest of `entre`.
 std::uint32_t parte_conexa(std::uint32_t entre, const Adyacencia& unidos) {
@@ -218,39 +328,66 @@ std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
   return clique;
 }
 
-Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucleo) {
-  Estado e;
+}  // namespace
+
+Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
+                  std::vector<PasoArbol>* arbol)
+    : unidos(unidos), n(n), pista(pista), arbol(arbol) {
+  Estado& e = base;
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
   e.con_color.fill(e.por_colorear);
   e.revisar = e.por_colorear;
+  e.de_color.fill(0);
   e.usados = 0;
   e.de_pista.fill(-1);
   e.apartados = 0;
   aparta(e);
-  // Part by part; the colours of one part are no concern of another's, so
-  // each starts with every colour unused and, on a refusal, with no split
-  // above its tree.
-  for (std::uint32_t resto = e.por_colorear; resto != 0;) {
-    const std::uint32_t parte = parte_conexa(resto, unidos);
-    resto &= ~parte;
-    clique = clique_voraz(parte, unidos);
-    Estado p = e;
-    p.por_colorear = parte;
-    p.usados = 0;
-    p.de_pista.fill(-1);
-    const std::size_t inicio = arbol == nullptr ? 0 : arbol->size();
-    tocados = 0;
-    const Veredicto r = busca(p);
-    if (r == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = tocados;
-    if (r != Veredicto::coloreable) return r;
-    if (arbol != nullptr) arbol->resize(inicio);
-    e.apartados = apartados_al_colorear;  // the next part notes its own after these
+  resto = e.por_colorear;
+}
+
+// Part by part; the colours of one part are no concern of another's, so
+// each starts with every colour unused and, on a refusal, with no split
+// above its tree.
+Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo) {
+  partes_restantes = max_partes;
+  while (final == Veredicto::sin_decidir) {
+    if (!en_parte && resto == 0) {
+      final = Veredicto::coloreable;
+      break;
+    }
+    if (!en_parte) {
+      const std::uint32_t parte = parte_conexa(resto, unidos);
+      resto &= ~parte;
+      clique = clique_voraz(parte, unidos);
+      pendiente = base;
+      pendiente.por_colorear = parte;
+      pendiente.usados = 0;
+      pendiente.de_pista.fill(-1);
+      hay_pendiente = true;
+      alto = 0;
+      inicio = pasos();
+      en_parte = true;
+    }
+    const Veredicto r = busca();
+    if (r == Veredicto::sin_decidir) return r;
+    en_parte = false;
+    if (r == Veredicto::no_coloreable) final = r;
+    if (r == Veredicto::coloreable) {
+      if (arbol != nullptr) arbol->resize(inicio);
+      base.apartados = apartados_al_colorear;  // the next part notes its own after these
+    }
   }
-  // The nodes set aside, the last first: each was set aside with more
-  // colours open than neighbours that could still take one.
+  if (final == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = refutados;
+  if (final == Veredicto::coloreable) colorea_apartados(colores);
+  return final;
+}
+
+// The nodes set aside, the last first: each was set aside with more
+// colours open than neighbours that could still take one.
+void Saturacion::colorea_apartados(std::int16_t* colores) {
   std::uint32_t coloreados = (n == 32 ? ~0u : (std::uint32_t{1} << n) - 1);
-  for (int k = 0; k < e.apartados; k++) coloreados &= ~(std::uint32_t{1} << apartado[k]);
-  for (int k = e.apartados - 1; k >= 0; k--) {
+  for (int k = 0; k < base.apartados; k++) coloreados &= ~(std::uint32_t{1} << apartado[k]);
+  for (int k = base.apartados - 1; k >= 0; k--) {
     const int w = apartado[k];
     std::uint8_t tomados = 0;
     for (std::uint32_t u = unidos[w] & coloreados; u != 0; u &= u - 1)
@@ -260,13 +397,21 @@ Veredicto Saturacion::resuelve(int n, std::int16_t* colores, std::uint32_t* nucl
     coloreados |= std::uint32_t{1} << w;
   }
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
-  return Veredicto::coloreable;
 }
 
-}  // namespace
+SaturacionPorTramos::SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
+                                         std::vector<PasoArbol>* arbol)
+    : motor(std::make_unique<Motor>(n, unidos, pista, arbol)) {}
+
+SaturacionPorTramos::~SaturacionPorTramos() = default;
+
+Veredicto SaturacionPorTramos::avanza(int max_partes, std::int16_t* colores,
+                                      std::uint32_t* nucleo) {
+  return motor->avanza(max_partes, colores, nucleo);
+}
 
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo) {
-  return Saturacion(unidos, max_partes, pista, arbol).resuelve(n, colores, nucleo);
+  return Saturacion(n, unidos, pista, arbol).avanza(max_partes, colores, nucleo);
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "colouring/adyacencia.h"
@@ -34,8 +35,30 @@ struct PasoArbol {
 // renaming allows: a colouring near it is found soon. When coloreable, colores[0 .. n-1] holds a
 // colour 1 to 4 per node, joined nodes different. When no_coloreable, and
 // they are not null, `arbol` holds the tree of the refusal and `nucleo` the
-// nodes it colours or leaves with no colour (bit i for node i): the same tree
-// refutes the graph of those nodes alone, so they need five colours already.
+// nodes it rests on (bit i for node i): the same tree refutes the graph of
+// those nodes alone, so they need five colours already. A split whose node
+// a refusal below it does not rest on is dropped from the tree, the colours
+// it had left untried: the refusal holds whatever that node's colour.
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo = nullptr);
+
+// The same search kept between calls: each avanza may make max_partes more
+// splits and goes on where the last one stopped, so that a caller may share
+// its time with another method. Once decided it answers the same again.
+// `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
+class SaturacionPorTramos {
+ public:
+  SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
+                      std::vector<PasoArbol>* arbol);
+  ~SaturacionPorTramos();
+  SaturacionPorTramos(const SaturacionPorTramos&) = delete;
+  SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;
+
+  Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo = nullptr);
+
+  class Motor;
+
+ private:
+  std::unique_ptr<Motor> motor;
+};

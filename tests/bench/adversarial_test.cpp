@@ -3,7 +3,8 @@
 // engine, run as the Colorea command runs it, must colour every one of the
 // four-colourable family with a checked colouring and refuse every one of the
 // refused family, and the DSATUR reference must agree on which family each
-// belongs to.
+// belongs to; on every refused one the part to blame, worked out as Colorea
+// works it out, must be the rule's and minimal.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 
 #include "bench/dsatur.h"
 #include "bench/familias.h"
+#include "colouring/critico.h"
+#include "tests/colouring/regla.h"
 
 namespace {
 
@@ -32,6 +35,17 @@ TEST(AdversarialFamilies, TheEngineColoursTheColourableOnesAndRefusesTheRest) {
       EXPECT_EQ(colorea_y_comprueba(g), coloreable ? "" : "no colouring") << describe(g);
       EXPECT_EQ(dsatur_colorea(g), coloreable) << describe(g);
     }
+  }
+}
+
+TEST(AdversarialFamilies, TheirPartsToBlameAreTheRulesAndMinimal) {
+  for (const Grafo& g : lee_grafos(archivo_adversario(false))) {
+    SCOPED_TRACE(describe(g));
+    const Nodos regla = por_la_regla(g);
+    ASSERT_TRUE(necesita_cinco(g));  // Colorea's refusal, kept for the part
+    const Nodos parte = parte_critica(g.nodos, adyacencia_de(g));
+    EXPECT_EQ(etiquetas(parte), etiquetas(regla));
+    EXPECT_EQ(fallo_de_minimalidad(g, parte), "");
   }
 }
 

@@ -163,6 +163,125 @@ TEST(BusquedaClausulas, KeepsNothingFromOneCallToTheNext) {
   EXPECT_EQ(aprendidas(f, adelanto), primera);
 }
 
+// Run a few conflicts at a time, the search goes on where it stopped: the
+// same answer as in one go, and a model where there is one.
+TEST(BusquedaPorTramos, GoesOnWhereItStoppedAndAnswersAsInOneGo) {
+  const Nombrada casos[] = {
+      {"pigeonhole 4 into 4", [] { return palomar(4, 4); }, true},
+      {"pigeonhole 6 into 5", [] { return palomar(6, 5); }, false},
+      {"pigeonhole 7 into 6", [] { return palomar(7, 6); }, false},
+  };
+  for (const Nombrada& c : casos) {
+    const Formula f = c.formula();
+    BusquedaPorTramos busqueda(f);
+    int tramos = 0;
+    Resultado r = Resultado::sin_decidir;
+    while (r == Resultado::sin_decidir && tramos < 100000) r = busqueda.avanza(3), tramos++;
+    ASSERT_EQ(r, c.satisfacible ? Resultado::modelo : Resultado::sin_modelo) << c.nombre;
+    if (!c.satisfacible) EXPECT_GT(tramos, 10) << c.nombre << ": it must have stopped on the way";
+    EXPECT_EQ(busqueda.avanza(3), r) << c.nombre << ": once decided it stays decided";
+    if (c.satisfacible) {
+      std::vector<bool> modelo(f.variables());
+      for (int v = 0; v < f.variables(); v++) modelo[v] = busqueda.es_verdadera(v);
+      EXPECT_EQ(fallo_de_modelo(f, modelo), "") << c.nombre;
+    }
+  }
+  // No conflict to spend: undecided, and the same search goes on afterwards.
+  const Formula f = palomar(5, 4);
+  BusquedaPorTramos busqueda(f);
+  EXPECT_EQ(busqueda.avanza(0), Resultado::sin_decidir);
+  EXPECT_EQ(busqueda.avanza(1000000), Resultado::sin_modelo);
+}
+
+struct Supuestos {
+  const char* caso;
+  Clausulas clausulas;
+  std::vector<Literal> supuestos;
+  bool satisfacible;
+  std::vector<Literal> fallidos;  // in rising order
+};
+
+// Variables s, t, u stand for assumptions, x and y for what they force.
+constexpr int s = 0, t = 1, u = 2, y = 4;
+
+TEST(BusquedaPorTramos, NamesTheAssumptionsARefusalRestsOn) {
+  const Supuestos casos[] = {
+      {"no assumption, no model", {{positivo(x)}, {negativo(x)}}, {}, false, {}},
+      {"the clauses alone refute: no assumption to blame",
+       {{positivo(x)}, {negativo(x)}},
+       {positivo(s), positivo(t)},
+       false,
+       {}},
+      {"s and t force x both ways; u is no part of it",
+       {{negativo(s), positivo(x)}, {negativo(t), negativo(x)}, {negativo(u), positivo(y)}},
+       {positivo(s), positivo(u), positivo(t)},
+       false,
+       {positivo(s), positivo(t)}},
+      {"an assumption false at the first level",
+       {{negativo(t)}},
+       {positivo(s), positivo(t)},
+       false,
+       {positivo(t)}},
+      {"an assumption made twice, and one of a negative literal",
+       {{positivo(s), positivo(x)}, {negativo(x), negativo(t)}},
+       {negativo(s), negativo(s), positivo(t)},
+       false,
+       {negativo(s), positivo(t)}},
+      {"assumptions that hold together",
+       {{negativo(s), positivo(x)}, {negativo(t), positivo(y)}},
+       {positivo(s), positivo(t)},
+       true,
+       {}},
+  };
+  for (const Supuestos& k : casos) {
+    const Formula f = formula(6, k.clausulas);
+    BusquedaPorTramos busqueda(f, {}, k.supuestos);
+    const Resultado r = busqueda.avanza(1000);
+    ASSERT_EQ(r, k.satisfacible ? Resultado::modelo : Resultado::sin_modelo) << k.caso;
+    if (k.satisfacible) {
+      for (Literal l : k.supuestos)
+        EXPECT_EQ(busqueda.es_verdadera(variable(l)), l == positivo(variable(l))) << k.caso;
+      continue;
+    }
+    std::vector<Literal> fallidos(busqueda.supuestos_fallidos().begin(),
+                                  busqueda.supuestos_fallidos().end());
+    std::sort(fallidos.begin(), fallidos.end());
+    fallidos.erase(std::unique(fallidos.begin(), fallidos.end()), fallidos.end());
+    EXPECT_EQ(fallidos, k.fallidos) << k.caso;
+  }
+}
+
+// On pigeonhole formulas whose "some hole" clauses each have an assumption
+// of their own, the failed ones are pigeons that cannot all be placed: more
+// than there are holes, and the clauses with only them assumed have no model.
+TEST(BusquedaPorTramos, FailedAssumptionsAloneRefuteTheClauses) {
+  for (const auto [palomas, huecos] : {std::pair{5, 3}, std::pair{7, 4}, std::pair{8, 5}}) {
+    const Formula llano = palomar(palomas, huecos);
+    const int base = llano.variables();
+    auto guardada = [&](std::vector<Literal> asumidos) {
+      Formula f(base + palomas);
+      for (int k = 0; k < llano.clausulas(); k++) {
+        std::vector<Literal> c(llano.clausula(k).begin(), llano.clausula(k).end());
+        if (k < palomas) c.push_back(negativo(base + k));
+        f.agrega(std::span<const Literal>(c));
+      }
+      for (Literal l : asumidos) f.agrega({l});
+      return f;
+    };
+    std::vector<Literal> todos;
+    for (int i = 0; i < palomas; i++) todos.push_back(positivo(base + i));
+    const Formula f = guardada({});
+    BusquedaPorTramos busqueda(f, {}, todos);
+    ASSERT_EQ(busqueda.avanza(1000000), Resultado::sin_modelo);
+    const std::vector<Literal> fallidos(busqueda.supuestos_fallidos().begin(),
+                                        busqueda.supuestos_fallidos().end());
+    SCOPED_TRACE(std::to_string(palomas) + " pigeons, " + std::to_string(huecos) + " holes");
+    EXPECT_GT(static_cast<int>(fallidos.size()), huecos);
+    for (Literal l : fallidos) EXPECT_NE(std::find(todos.begin(), todos.end(), l), todos.end());
+    EXPECT_FALSE(busca_modelo(guardada(fallidos), nullptr));
+  }
+}
+
 struct Deduccion {
   const char* caso;
   Clausulas tenidas;

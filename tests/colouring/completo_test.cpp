@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <random>
 #include <vector>
 
 #include "tests/support/grafos.h"
@@ -133,6 +135,99 @@ TEST(CuatroColoreable, NamesNodesThatNeedFiveColoursOnTheirOwn) {
       if (nucleo >> i & 1) sub[i] = unidos[i] & nucleo;
     EXPECT_FALSE(cuatro_coloreable(c.g.nodos, sub, nullptr)) << c.grafo;
   }
+}
+
+// A ring of five and two nodes joined to all of it, hidden among 23 others
+// so that every node has four or more neighbours and no five are mutually
+// joined, found by the adversarial search: the search by saturation alone
+// re-refutes the hidden part under thousands of colourings of the rest.
+const Grafo escondida{
+    30, {{24, 29}, {9, 7},   {4, 12},  {15, 13}, {23, 21}, {17, 1},  {24, 18}, {0, 18},  {7, 26},
+         {7, 22},  {10, 16}, {5, 15},  {6, 19},  {17, 3},  {8, 7},   {4, 10},  {29, 4},  {0, 16},
+         {9, 5},   {4, 20},  {25, 0},  {29, 21}, {5, 12},  {21, 22}, {4, 16},  {17, 14}, {14, 25},
+         {14, 6},  {28, 24}, {9, 1},   {8, 18},  {5, 6},   {29, 7},  {11, 0},  {28, 20}, {14, 19},
+         {8, 22},  {27, 10}, {22, 20}, {3, 11},  {6, 20},  {4, 8},   {24, 22}, {24, 7},  {22, 27},
+         {12, 2},  {24, 27}, {13, 14}, {10, 11}, {18, 17}, {0, 27},  {14, 5},  {19, 13}, {16, 18},
+         {13, 16}, {1, 6},   {6, 9},   {2, 1},   {24, 13}, {25, 16}, {10, 5},  {29, 22}, {7, 21},
+         {15, 10}, {5, 3},   {0, 19},  {27, 8},  {3, 25},  {15, 12}, {2, 11},  {20, 9},  {8, 21},
+         {2, 3},   {28, 14}, {28, 5},  {28, 21}, {26, 3},  {14, 26}, {23, 24}, {7, 27},  {23, 10},
+         {1, 3},   {3, 23},  {23, 26}}};
+
+// The pairs among `nodos` alone.
+Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
+  Adyacencia sub{};
+  for (int i = 0; i < max_nodos; i++)
+    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
+  return sub;
+}
+
+// Where the search by saturation thrashes, the clause search's turns decide,
+// and its refusal names a few nodes: the hidden part's, near enough.
+TEST(CuatroColoreable, TakesTurnsSoThatTheClauseSearchDecidesWhereSaturationThrashes) {
+  const Adyacencia unidos = adyacencia_de(escondida);
+  std::int16_t colores[max_nodos];
+  ASSERT_FALSE(tiene_k5(escondida));
+  ASSERT_EQ(colorea_por_saturacion(30, unidos, 4096, nullptr, colores, nullptr),
+            Veredicto::sin_decidir);
+  std::uint32_t nucleo = 0;
+  Reparto reparto;
+  ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
+  EXPECT_LE(std::popcount(nucleo), 10);
+  EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
+  EXPECT_EQ(reparto.partes_por_conflicto, 4) << "leans toward the clause search that refused";
+  // Once leaning there, the clause search decides in its first turn.
+  EXPECT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
+  EXPECT_EQ(reparto.partes_por_conflicto, 4);
+}
+
+// However the turns are shared, the verdict is the same and so is whether
+// the set written needs five colours.
+TEST(CuatroColoreable, GivesTheSameVerdictUnderAnyShareOfTurns) {
+  std::mt19937 rng(99);
+  std::vector<Grafo> grafos = {escondida, mycielski(mycielski(ciclo(5))), k5_tras_otros_25()};
+  for (int k = 0; k < 20; k++) grafos.push_back(cerca_del_umbral(rng));
+  for (int k = 0; k < 6; k++) grafos.push_back(parte_escondida(80 + k, rng));
+  for (int k = 0; k < 4; k++) grafos.push_back(cuatro_grupos(80 + k, rng));
+  for (int k = 0; k < 4; k++) grafos.push_back(sin_triangulos(rng));
+  for (const Grafo& g : grafos) {
+    SCOPED_TRACE(describe(g));
+    const Adyacencia unidos = adyacencia_de(g);
+    const bool parejo = cuatro_coloreable(g.nodos, unidos, nullptr);
+    for (int partes : {1, 4, 16, 64, 1 << 20}) {
+      Reparto reparto{partes};
+      std::int16_t colores[max_nodos];
+      std::uint32_t nucleo = 0;
+      ASSERT_EQ(cuatro_coloreable(g.nodos, unidos, colores, &nucleo, nullptr, &reparto), parejo)
+          << partes << " splits a conflict";
+      if (parejo) {
+        EXPECT_EQ(fallo_de_coloreo(g, std::vector<int>(colores, colores + g.nodos)), "");
+      } else {
+        EXPECT_FALSE(cuatro_coloreable_por_clausulas(g.nodos, entre(unidos, nucleo), nullptr));
+      }
+    }
+  }
+}
+
+// Colorea's refusal is kept for the part to blame, for that graph alone.
+TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
+  dibuja(k5_tras_otros_25());
+  desciende();
+  ASSERT_FALSE(busqueda_completa(vreduce));
+  const Adyacencia unidos = adyacencia_de(k5_tras_otros_25());
+  EXPECT_EQ(rechazo_conocido(30, unidos).nucleo, 0b11111u << 25);
+  EXPECT_EQ(rechazo_conocido(29, unidos).nucleo, (1u << 29) - 1) << "another node count";
+  Adyacencia otro = unidos;
+  otro[3] ^= 1u << 4, otro[4] ^= 1u << 3;
+  EXPECT_EQ(rechazo_conocido(30, otro).nucleo, (1u << 30) - 1) << "another pair";
+  dibuja(seis_nodos);
+  desciende();
+  ASSERT_TRUE(busqueda_completa(vreduce));
+  EXPECT_EQ(rechazo_conocido(30, unidos).nucleo, 0b11111u << 25) << "a colouring leaves it";
+  dibuja(escondida);
+  desciende();
+  ASSERT_FALSE(busqueda_completa(vreduce));
+  EXPECT_EQ(rechazo_conocido(30, unidos).nucleo, (1u << 30) - 1) << "a later refusal replaces it";
+  EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.partes_por_conflicto, 4);
 }
 
 // Up to six nodes a graph needs five colours exactly when it holds five

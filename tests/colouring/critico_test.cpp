@@ -16,6 +16,7 @@
 #include "graph/almacen.h"
 #include "platform/screen.h"
 #include "tests/colouring/a_mano.h"
+#include "tests/colouring/regla.h"
 #include "tests/support/grafos.h"
 #include "tests/support/harness.h"
 
@@ -24,54 +25,10 @@ using platform::Framebuffer;
 
 namespace {
 
-// The subgraph on `nodos`, renumbered in their order.
-Grafo inducido(const Grafo& g, Nodos nodos) {
-  std::vector<int> nuevo(g.nodos, -1);
-  Grafo h{0, {}};
-  for (int i = 0; i < g.nodos; i++)
-    if (nodos >> i & 1) nuevo[i] = h.nodos++;
-  for (auto [a, b] : g.aristas)
-    if (nuevo[a] >= 0 && nuevo[b] >= 0) h.aristas.push_back({nuevo[a], nuevo[b]});
-  return h;
-}
-
-// The descent and the complete search, as Colorea runs them, on the graph
-// drawn afresh into the store; a colouring found is checked.
-bool necesita_cinco(const Grafo& g) {
-  dibuja(g);
-  const std::string fallo = colorea_y_comprueba(g);
-  EXPECT_TRUE(fallo.empty() || fallo == "no colouring") << fallo << " on " << describe(g);
-  return fallo == "no colouring";
-}
-
-// The rule itself, one complete search per node, nothing skipped.
-Nodos por_la_regla(const Grafo& g) {
-  Nodos parte = (Nodos{1} << g.nodos) - 1;
-  for (int i = g.nodos - 1; i >= 0; i--)
-    if (necesita_cinco(inducido(g, parte & ~(Nodos{1} << i)))) parte &= ~(Nodos{1} << i);
-  return parte;
-}
-
-// Empty when the part needs five colours and every node left out of it
-// leaves a graph that four colours suffice for; else what is wrong.
-std::string fallo_de_minimalidad(const Grafo& g, Nodos parte) {
-  if (!necesita_cinco(inducido(g, parte))) return "four colours suffice for the part";
-  for (int i = 0; i < g.nodos; i++)
-    if ((parte >> i & 1) && necesita_cinco(inducido(g, parte & ~(Nodos{1} << i))))
-      return "the part without node " + std::to_string(i + 1) + " still needs five";
-  return "";
-}
-
 Nodos conjunto(const std::vector<int>& etiquetas) {
   Nodos nodos = 0;
   for (int k : etiquetas) nodos |= Nodos{1} << (k - 1);
   return nodos;
-}
-
-std::vector<int> etiquetas(Nodos nodos) {
-  std::vector<int> k;
-  for (; nodos != 0; nodos &= nodos - 1) k.push_back(std::countr_zero(nodos) + 1);
-  return k;
 }
 
 Aristas juntos(const std::vector<int>& grupo) {
@@ -343,6 +300,34 @@ TEST(ParteCritica, IsTheRulesPartAndMinimalOnRandomGraphs) {
     SCOPED_TRACE("seed " + std::to_string(semilla) + ", " + describe(g));
     const Nodos parte = parte_critica(g.nodos, adyacencia_de(g));
     EXPECT_EQ(etiquetas(parte), etiquetas(por_la_regla(g)));
+    EXPECT_EQ(fallo_de_minimalidad(g, parte), "");
+  }
+}
+
+// Small parts that need five colours hidden in 4-cores of 30 nodes, and the
+// hard drawings of the same kind: the part is the rule's and minimal, both
+// worked out afresh and as Colorea works it out, from its own refusal.
+TEST(ParteCritica, IsTheRulesPartAndMinimalWhereASmallPartIsHidden) {
+  const unsigned semilla = 2026;
+  std::mt19937 rng(semilla);
+  std::vector<Grafo> grafos;
+  for (int k = 0; k < 16; k++) grafos.push_back(parte_escondida(78 + k % 10, rng));
+  for (const Grafo& h : partes_criticas_pequenas()) {
+    Grafo g = h;
+    g.nodos = 30;
+    completa_nucleo(
+        g, 84, [](int, int) { return true; }, rng);
+    grafos.push_back(g);
+  }
+  for (const Grafo& g : grafos) {
+    SCOPED_TRACE("seed " + std::to_string(semilla) + ", " + describe(g));
+    ASSERT_TRUE(necesita_cinco(g));
+    const Nodos regla = por_la_regla(g);
+    EXPECT_EQ(etiquetas(parte_critica(g.nodos, adyacencia_de(g))), etiquetas(regla));
+    ASSERT_TRUE(necesita_cinco(g));  // Colorea's refusal, kept for the part
+    const Nodos parte = parte_critica(g.nodos, adyacencia_de(g));
+    EXPECT_EQ(etiquetas(parte), etiquetas(regla));
+    EXPECT_LE(std::popcount(parte), 11);
     EXPECT_EQ(fallo_de_minimalidad(g, parte), "");
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -34,8 +35,8 @@ TEST(Saturacion, DecidesEveryGraphOfUpToSixNodes) {
   }
 }
 
-// Two searches that share nothing but the graph: every verdict the same,
-// every colouring checked against the edge list.
+// Two searches that share nothing but the graph, and the two taking turns:
+// every verdict the same, every colouring checked against the edge list.
 TEST(SaturacionContraClausulas, AgreeOnRandomAndTriangleFreeGraphs) {
   constexpr unsigned semilla = 606;
   std::mt19937 rng(semilla);
@@ -45,13 +46,16 @@ TEST(SaturacionContraClausulas, AgreeOnRandomAndTriangleFreeGraphs) {
       const Grafo g = genera(rng);
       SCOPED_TRACE("seed " + std::to_string(semilla) + ", graph " + std::to_string(cuantos) + ": " +
                    describe(g));
-      std::int16_t por_saturacion[max_nodos], por_clausulas[max_nodos];
-      const bool a = cuatro_coloreable(g.nodos, adyacencia_de(g), por_saturacion);
+      std::int16_t por_saturacion[max_nodos], por_clausulas[max_nodos], por_turnos[max_nodos];
+      const bool a = colorea_por_saturacion(g.nodos, adyacencia_de(g), 1 << 30, nullptr,
+                                            por_saturacion, nullptr) == Veredicto::coloreable;
       const bool b = cuatro_coloreable_por_clausulas(g.nodos, adyacencia_de(g), por_clausulas);
       ASSERT_EQ(a, b);
+      ASSERT_EQ(cuatro_coloreable(g.nodos, adyacencia_de(g), por_turnos), a) << "taking turns";
       if (a) {
         ASSERT_EQ(fallo_de_coloreo(g, como_vector(por_saturacion, g.nodos)), "");
         ASSERT_EQ(fallo_de_coloreo(g, como_vector(por_clausulas, g.nodos)), "");
+        ASSERT_EQ(fallo_de_coloreo(g, como_vector(por_turnos, g.nodos)), "");
       }
       coloreables += a;
     }
@@ -161,6 +165,120 @@ TEST(Saturacion, ItsRefusalsConvinceTheClauseCheckerAndTamperedOnesDoNot) {
   }
   EXPECT_FALSE(refutacion_comprobada(5, adyacencia_de(casi_k5), arbol_de(completo(5))))
       << "another graph's tree";
+}
+
+// Graphs the search needs from a few splits to thousands for, refused ones
+// among them.
+std::vector<Grafo> de_todo_un_poco() {
+  std::mt19937 rng(31);
+  std::vector<Grafo> grafos = {completo(5), k5_tras_otros_25(), mycielski(mycielski(ciclo(5)))};
+  for (int k = 0; k < 12; k++) grafos.push_back(cerca_del_umbral(rng));
+  for (int k = 0; k < 4; k++) grafos.push_back(sin_triangulos(rng));
+  for (int k = 0; k < 6; k++) grafos.push_back(parte_escondida(80 + k, rng));
+  return grafos;
+}
+
+// Stopped every seven splits and set going again, the search makes exactly
+// the splits it makes in one go: the same verdict, colouring, tree and core.
+TEST(SaturacionPorTramos, GoesOnWhereItStoppedAndEndsAsInOneGo) {
+  for (const Grafo& g : de_todo_un_poco()) {
+    SCOPED_TRACE(describe(g));
+    const Adyacencia unidos = adyacencia_de(g);
+    std::vector<PasoArbol> de_una, por_tramos;
+    std::int16_t colores[max_nodos] = {}, otros[max_nodos] = {};
+    std::uint32_t nucleo = 0, otro_nucleo = 0;
+    const Veredicto v =
+        colorea_por_saturacion(g.nodos, unidos, 1 << 30, nullptr, colores, &de_una, &nucleo);
+    SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, &por_tramos);
+    Veredicto w = Veredicto::sin_decidir;
+    int tramos = 0;
+    while (w == Veredicto::sin_decidir) w = busqueda.avanza(7, otros, &otro_nucleo), tramos++;
+    ASSERT_EQ(w, v);
+    EXPECT_EQ(busqueda.avanza(7, otros, &otro_nucleo), v) << "once decided it stays decided";
+    if (v == Veredicto::coloreable) {
+      EXPECT_EQ(como_vector(otros, g.nodos), como_vector(colores, g.nodos));
+      continue;
+    }
+    EXPECT_EQ(otro_nucleo, nucleo);
+    ASSERT_EQ(por_tramos.size(), de_una.size());
+    for (std::size_t i = 0; i < de_una.size(); i++) {
+      ASSERT_EQ(por_tramos[i].tipo, de_una[i].tipo) << "step " << i;
+      ASSERT_EQ(por_tramos[i].nodo, de_una[i].nodo) << "step " << i;
+      ASSERT_EQ(por_tramos[i].color, de_una[i].color) << "step " << i;
+    }
+    EXPECT_TRUE(refutacion_comprobada(g.nodos, unidos, por_tramos));
+  }
+}
+
+// The pairs among `nodos` alone.
+Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
+  Adyacencia sub{};
+  for (int i = 0; i < max_nodos; i++)
+    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
+  return sub;
+}
+
+std::uint32_t de_a(int desde, int hasta) {
+  return ((std::uint32_t{1} << (hasta + 1)) - 1) & ~((std::uint32_t{1} << desde) - 1);
+}
+
+struct Nucleo {
+  const char* grafo;
+  Grafo g;
+  std::uint32_t nucleo;
+};
+
+// A refusal names the nodes it rests on, and only those: where five joined
+// nodes are the reason, they alone, however many nodes the drawing has.
+TEST(Saturacion, ARefusalNamesTheNodesItRestsOn) {
+  Grafo dos_k5 = completo(5);
+  const Grafo segundo = completo(5, 5);
+  dos_k5.aristas.insert(dos_k5.aristas.end(), segundo.aristas.begin(), segundo.aristas.end());
+  dos_k5.aristas.push_back({4, 5});
+  Grafo anillo_tras_otros = anillo_y_dos(5);
+  for (auto& [a, b] : anillo_tras_otros.aristas) a += 20, b += 20;
+  anillo_tras_otros.nodos = 27;
+  std::mt19937 rng(5);
+  const Grafo resto = aleatorio(20, 45, rng);
+  anillo_tras_otros.aristas.insert(anillo_tras_otros.aristas.end(), resto.aristas.begin(),
+                                   resto.aristas.end());
+  const Nucleo casos[] = {
+      {"five joined nodes", completo(5), de_a(0, 4)},
+      {"five joined nodes after 25 others", k5_tras_otros_25(), de_a(25, 29)},
+      {"two groups of five joined nodes, joined by one edge", dos_k5, de_a(0, 4)},
+      {"a ring of five and two joined nodes after 20 others", anillo_tras_otros, de_a(20, 26)},
+  };
+  for (const Nucleo& c : casos) {
+    std::int16_t colores[max_nodos];
+    std::vector<PasoArbol> arbol;
+    std::uint32_t nucleo = 0;
+    const Adyacencia unidos = adyacencia_de(c.g);
+    ASSERT_EQ(colorea_por_saturacion(c.g.nodos, unidos, 1 << 30, nullptr, colores, &arbol, &nucleo),
+              Veredicto::no_coloreable)
+        << c.grafo;
+    EXPECT_EQ(nucleo, c.nucleo) << c.grafo;
+    EXPECT_TRUE(refutacion_comprobada(c.g.nodos, entre(unidos, nucleo), arbol)) << c.grafo;
+  }
+}
+
+// On refused drawings of every kind the core needs five colours on its own,
+// to the clause search too, and the tree refutes it alone.
+TEST(Saturacion, ItsCoresNeedFiveColoursOnTheirOwn) {
+  int refusados = 0;
+  for (const Grafo& g : de_todo_un_poco()) {
+    std::int16_t colores[max_nodos];
+    std::vector<PasoArbol> arbol;
+    std::uint32_t nucleo = 0;
+    const Adyacencia unidos = adyacencia_de(g);
+    if (colorea_por_saturacion(g.nodos, unidos, 1 << 30, nullptr, colores, &arbol, &nucleo) !=
+        Veredicto::no_coloreable)
+      continue;
+    refusados++;
+    SCOPED_TRACE(describe(g));
+    EXPECT_TRUE(refutacion_comprobada(g.nodos, entre(unidos, nucleo), arbol));
+    EXPECT_FALSE(cuatro_coloreable_por_clausulas(g.nodos, entre(unidos, nucleo), colores));
+  }
+  EXPECT_GE(refusados, 8);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -265,5 +266,110 @@ inline Grafo sin_triangulos(std::mt19937& rng) {
   for (int i = 0; i < g.nodos; i++) etiqueta[i] = i;
   std::shuffle(etiqueta.begin(), etiqueta.end(), rng);
   for (auto& [a, b] : g.aristas) a = etiqueta[a], b = etiqueta[b];
+  return g;
+}
+
+// Hajós's join of g and h: node 0 of each made one, the edge 0-1 of each
+// taken away and their two nodes 1 joined instead. Where g and h need five
+// colours and lose that without any one edge, so does the join.
+inline Grafo hajos(const Grafo& g, const Grafo& h) {
+  const auto quita_01 = [](std::vector<std::pair<int, int>>& aristas) {
+    std::erase_if(aristas, [](auto e) {
+      return std::min(e.first, e.second) == 0 && std::max(e.first, e.second) == 1;
+    });
+  };
+  Grafo j{g.nodos + h.nodos - 1, g.aristas};
+  quita_01(j.aristas);
+  std::vector<std::pair<int, int>> suyas = h.aristas;
+  quita_01(suyas);
+  const auto nuevo = [&](int v) { return v == 0 ? 0 : g.nodos - 1 + v; };
+  for (auto [a, b] : suyas) j.aristas.push_back({nuevo(a), nuevo(b)});
+  j.aristas.push_back({1, nuevo(1)});
+  return j;
+}
+
+// A ring of n nodes (n odd) and two joined nodes joined to all of it: five
+// colours needed, no five nodes mutually joined.
+inline Grafo anillo_y_dos(int n) {
+  Grafo g = ciclo(n);
+  g.nodos = n + 2;
+  g.aristas.push_back({n, n + 1});
+  for (int i = 0; i < n; i++) g.aristas.push_back({i, n}), g.aristas.push_back({i, n + 1});
+  return g;
+}
+
+// The small parts that need five colours, none with five mutually joined
+// nodes, that a drawing may hide: 7 to 11 nodes.
+inline std::vector<Grafo> partes_criticas_pequenas() {
+  return {hajos(completo(5), completo(5)), anillo_y_dos(5), anillo_y_dos(7),
+          hajos(completo(5), anillo_y_dos(5))};
+}
+
+// Joins a and b unless that makes five mutually joined nodes; false then.
+inline bool une_sin_k5(Grafo& g, std::vector<std::uint32_t>& vecinos, int a, int b) {
+  if (a == b || (vecinos[a] >> b & 1)) return false;
+  const std::uint32_t comunes = vecinos[a] & vecinos[b];
+  for (std::uint32_t c = comunes; c != 0; c &= c - 1) {
+    const int x = std::countr_zero(c);
+    for (std::uint32_t d = comunes & vecinos[x]; d != 0; d &= d - 1)
+      if (comunes & vecinos[x] & vecinos[std::countr_zero(d)]) return false;
+  }
+  vecinos[a] |= std::uint32_t{1} << b;
+  vecinos[b] |= std::uint32_t{1} << a;
+  g.aristas.push_back({a, b});
+  return true;
+}
+
+// Grows g with random pairs between nodes `puede(a, b)` allows, never making
+// five mutually joined nodes, until every node has at least four others and
+// there are `pares` pairs (or no try in a thousand finds one); then the
+// drawing order is shuffled.
+template <typename F>
+void completa_nucleo(Grafo& g, int pares, F puede, std::mt19937& rng) {
+  std::vector<std::uint32_t> vecinos(g.nodos, 0);
+  for (auto [a, b] : g.aristas) vecinos[a] |= 1u << b, vecinos[b] |= 1u << a;
+  auto azar = [&] { return static_cast<int>(rng() % g.nodos); };
+  for (int fallos = 0; fallos < 1000;) {
+    int bajo = -1;
+    for (int i = 0; i < g.nodos && bajo < 0; i++)
+      if (std::popcount(vecinos[i]) < 4) bajo = i;
+    if (bajo < 0 && static_cast<int>(g.aristas.size()) >= pares) break;
+    const int a = bajo >= 0 ? bajo : azar(), b = azar();
+    fallos = puede(a, b) && une_sin_k5(g, vecinos, a, b) ? 0 : fallos + 1;
+  }
+  std::shuffle(g.aristas.begin(), g.aristas.end(), rng);
+  for (auto& [a, b] : g.aristas)
+    if (rng() & 1) std::swap(a, b);
+}
+
+// One of the small parts that need five colours, on nodes spread at random
+// over the drawing order of 30, in a graph of about `pares` pairs where every
+// node has at least four others and no five are mutually joined: the whole
+// graph is its own 4-core, and the reason it needs five colours is small.
+inline Grafo parte_escondida(int pares, std::mt19937& rng) {
+  const std::vector<Grafo> partes = partes_criticas_pequenas();
+  const Grafo& h = partes[rng() % partes.size()];
+  std::vector<int> lugar(30);
+  for (int i = 0; i < 30; i++) lugar[i] = i;
+  std::shuffle(lugar.begin(), lugar.end(), rng);
+  Grafo g{30, {}};
+  for (auto [a, b] : h.aristas) g.aristas.push_back({lugar[a], lugar[b]});
+  // The other nodes in four groups, joined only across them.
+  std::vector<int> grupo(30, -1);
+  for (int i = h.nodos; i < 30; i++) grupo[lugar[i]] = static_cast<int>(rng() % 4);
+  completa_nucleo(
+      g, pares, [&](int a, int b) { return grupo[a] < 0 || grupo[b] < 0 || grupo[a] != grupo[b]; },
+      rng);
+  return g;
+}
+
+// 30 nodes in four random groups, about `pares` pairs, all across groups,
+// every node with at least four others: four colours suffice, the groups'.
+inline Grafo cuatro_grupos(int pares, std::mt19937& rng) {
+  std::vector<int> grupo(30);
+  for (int& k : grupo) k = static_cast<int>(rng() % 4);
+  Grafo g{30, {}};
+  completa_nucleo(
+      g, pares, [&](int a, int b) { return grupo[a] != grupo[b]; }, rng);
   return g;
 }
