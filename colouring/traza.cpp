@@ -565,7 +565,8 @@ void traza_colorea(Traza& t) {
     return;
   }
   std::int16_t trazados[max_nodos] = {};
-  const Veredicto trazado = BusquedaTrazada(t, 20000).resuelve(trazados);
+  const Veredicto trazado = BusquedaTrazada(t, max_partes_trazadas).resuelve(trazados);
+  t.agotada = trazado == Veredicto::sin_decidir;
   const bool coloreable = cuatro_coloreable(t.n, t.unidos, colores);
   t.seguida = trazado == (coloreable ? Veredicto::coloreable : Veredicto::no_coloreable) &&
               (!coloreable || std::equal(colores, colores + t.n, trazados));

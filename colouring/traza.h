@@ -75,9 +75,15 @@ struct Traza {
   // retrocede: the variables undone; aprende: the literals; coloreo: the colours.
   std::vector<std::int16_t> datos;
   // Whether the colouring or refusal at the end is where the traced steps
-  // lead; when not, the search gave up its trace and the end is Colorea's.
+  // lead; when not, the end is Colorea's: the traced search reached another
+  // colouring, or gave up (agotada) after max_partes_trazadas splits.
   bool seguida = true;
+  bool agotada = false;
 };
+
+// The splits the traced search on the graph may take before it gives up: a
+// trace past them would be too long to step through.
+constexpr int max_partes_trazadas = 20000;
 
 // The trace of d at level 1 (Nivel::descenso: what Colorea runs) or level 3
 // (Nivel::clausulas).

@@ -178,7 +178,9 @@ TEST(BusquedaPorTramos, GoesOnWhereItStoppedAndAnswersAsInOneGo) {
     Resultado r = Resultado::sin_decidir;
     while (r == Resultado::sin_decidir && tramos < 100000) r = busqueda.avanza(3), tramos++;
     ASSERT_EQ(r, c.satisfacible ? Resultado::modelo : Resultado::sin_modelo) << c.nombre;
-    if (!c.satisfacible) EXPECT_GT(tramos, 10) << c.nombre << ": it must have stopped on the way";
+    if (!c.satisfacible) {
+      EXPECT_GT(tramos, 10) << c.nombre << ": it must have stopped on the way";
+    }
     EXPECT_EQ(busqueda.avanza(3), r) << c.nombre << ": once decided it stays decided";
     if (c.satisfacible) {
       std::vector<bool> modelo(f.variables());
@@ -255,7 +257,7 @@ TEST(BusquedaPorTramos, NamesTheAssumptionsARefusalRestsOn) {
 // of their own, the failed ones are pigeons that cannot all be placed: more
 // than there are holes, and the clauses with only them assumed have no model.
 TEST(BusquedaPorTramos, FailedAssumptionsAloneRefuteTheClauses) {
-  for (const auto [palomas, huecos] : {std::pair{5, 3}, std::pair{7, 4}, std::pair{8, 5}}) {
+  for (const auto& [palomas, huecos] : {std::pair{5, 3}, std::pair{7, 4}, std::pair{8, 5}}) {
     const Formula llano = palomar(palomas, huecos);
     const int base = llano.variables();
     auto guardada = [&](std::vector<Literal> asumidos) {
