@@ -118,10 +118,12 @@ std::string por_que(const Traza& t, int paso) {
     case Clase::aparta:
       return "tiene mas colores libres que vecinos por colorear";
     case Clase::coloreo:
-      return t.seguida ? "cada nodo en el color que pinta Colorea"
+      if (t.seguida) return "cada nodo en el color que pinta Colorea";
+      return t.agotada ? "el de Colorea: la busqueda trazada se rinde"
                        : "el de Colorea: la busqueda trazada llega a otro";
     case Clase::rechazo:
-      return t.seguida ? "no queda color que probar" : "lo dice Colorea";
+      if (t.seguida) return "no queda color que probar";
+      return t.agotada ? "lo dice Colorea: la busqueda trazada se rinde" : "lo dice Colorea";
     case Clase::culpa:
       return "sin uno cualquiera de sus nodos bastan 4 colores";
   }
