@@ -6,7 +6,8 @@
 //
 // Neither search is the faster on every drawing: the search by saturation
 // decides most of them in a few splits, and Mycielski-type ones in a few
-// thousand, four to ten times sooner than the clause search; but
+// thousand, well before the clause search would (the README has the
+// figures); but
 // a small part that needs five colours, hidden among nodes that do not set
 // themselves aside, it refutes again under every colouring of the others,
 // where the clause search learns why once. So they take turns, each time

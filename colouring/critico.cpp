@@ -13,9 +13,7 @@
 //   where it does not, the complete search tries its colours first.
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
-// Measured by bench/critico_bench.cpp, the last three make the part's search
-// 1.7 to 8 times faster than the 4-core alone, the most on five mutually
-// joined nodes after 25 others.
+// bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
 #include <array>
@@ -32,7 +30,7 @@ Nodos nodo(int i) {
 
 // Leaves out, one after another, every node joined to fewer than four others
 // of the set.
-Nodos nucleo(Nodos nodos, const Adyacencia& unidos) {
+Nodos cuatro_nucleo(Nodos nodos, const Adyacencia& unidos) {
   for (bool quitado = true; quitado;) {
     quitado = false;
     for (Nodos resto = nodos; resto != 0; resto &= resto - 1) {
@@ -124,8 +122,8 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   const Rechazo conocido = rechazo_conocido(n, unidos);
   Nodos refutados = conocido.nucleo;
   Reparto reparto = conocido.reparto;
-  auto cinco = [&](Nodos nodos) {
-    nodos = nucleo(nodos, unidos);
+  auto necesita_cinco = [&](Nodos nodos) {
+    nodos = cuatro_nucleo(nodos, unidos);
     if (nodos == 0) return false;
     if ((refutados & ~nodos) == 0) return true;
     if (hay_cinco_unidos(nodos, unidos)) return true;
@@ -138,13 +136,15 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     hallados.push_back(c);
     return false;
   };
-  int sin = 3, con = n - 1;  // nodes 0 .. sin take four colours, 0 .. con need five
-  while (con - sin > 1) {
-    const int h = (sin + con) / 2;
-    (cinco(nodo(h + 1) - 1) ? con : sin) = h;
+  // Nodes 0 .. bastan take four colours, nodes 0 .. no_bastan need five.
+  int bastan = 3, no_bastan = n - 1;
+  while (no_bastan - bastan > 1) {
+    const int h = (bastan + no_bastan) / 2;
+    (necesita_cinco(nodo(h + 1) - 1) ? no_bastan : bastan) = h;
   }
-  Nodos parte = nucleo(nodo(con + 1) - 1, unidos);
-  for (int i = con - 1; i >= 0; i--)
-    if (contiene(parte, i) && cinco(parte & ~nodo(i))) parte = nucleo(parte & ~nodo(i), unidos);
+  Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
+  for (int i = no_bastan - 1; i >= 0; i--)
+    if (contiene(parte, i) && necesita_cinco(parte & ~nodo(i)))
+      parte = cuatro_nucleo(parte & ~nodo(i), unidos);
   return parte;
 }
