@@ -40,8 +40,13 @@ xdo() {
 }
 
 # start_desktop WIDTH HEIGHT: an Xvfb screen of that size, made DISPLAY.
+# Servers started at the same moment by tests run in parallel can pick the
+# same display and leave one of them unreachable, so one start at a time,
+# each until a client can talk to its server.
 start_desktop() {
-  local display_fd
+  local display_fd start_lock
+  exec {start_lock}> "${TMPDIR:-/tmp}/coloreador-xvfb-start.lock"
+  timeout 60 flock "$start_lock" || fail "no turn to start Xvfb within a minute"
   exec {display_fd}> "$work/display"
   Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
@@ -50,6 +55,9 @@ start_desktop() {
     fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n 1 "$work/display")"
   unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+  timeout 10 bash -c 'until xdpyinfo > /dev/null 2>&1; do sleep 0.05; done' ||
+    fail "Xvfb on $DISPLAY answers no client: $(cat "$work/xvfb.log")"
+  exec {start_lock}>&-
 }
 
 stop_desktop() {
