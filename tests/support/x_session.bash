@@ -39,16 +39,15 @@ xdo() {
   timeout 10 xdotool "$@" || fail "xdotool $*"
 }
 
-# start_desktop WIDTH HEIGHT: an Xvfb screen of that size, made DISPLAY.
-# Servers started at the same moment by tests run in parallel can pick the
-# same display and leave one of them unreachable, so one start at a time,
-# each until a client can talk to its server.
+# start_desktop WIDTH HEIGHT: an Xvfb screen of that size, made DISPLAY. An X
+# server resets when its last client leaves, and refuses new clients while it
+# does: a program started just after the last one ended could not open its
+# window. -noreset keeps it serving; a script goes on once a client can talk
+# to it.
 start_desktop() {
-  local display_fd start_lock
-  exec {start_lock}> "${TMPDIR:-/tmp}/coloreador-xvfb-start.lock"
-  timeout 60 flock "$start_lock" || fail "no turn to start Xvfb within a minute"
+  local display_fd
   exec {display_fd}> "$work/display"
-  Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$display_fd" -screen 0 "$1x$2x24" -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   exec {display_fd}>&-
   timeout 10 bash -c "until grep -q '^[0-9]' '$work/display'; do sleep 0.05; done" ||
@@ -57,7 +56,6 @@ start_desktop() {
   unset SDL_VIDEODRIVER WAYLAND_DISPLAY
   timeout 10 bash -c 'until xdpyinfo > /dev/null 2>&1; do sleep 0.05; done' ||
     fail "Xvfb on $DISPLAY answers no client: $(cat "$work/xvfb.log")"
-  exec {start_lock}>&-
 }
 
 stop_desktop() {
