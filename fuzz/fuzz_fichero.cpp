@@ -16,6 +16,7 @@
 #include <string>
 #include <variant>
 
+#include "colouring/exporta.h"
 #include "graph/archivo_dibujo.h"
 #include "graph/dibujo.h"
 #include "platform/atomic_file.h"
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     harness::ejecuta(guion);
     const Dibujo dibujado = dibujo_del_almacen();
     platform::remove_stale_temporaries(ruta);
-    GuardaDibujo guarda(ruta);
+    GuardaDibujo guarda(ruta, texto_dibujo_con_pares);
     guarda.empieza(Dibujo{});
     if (const std::string p = guarda.termina(dibujado); !p.empty()) falla("cannot save: " + p);
     platform::Script guardado;
