@@ -194,10 +194,5 @@ int main(int argc, char** argv) {
       ->Unit(benchmark::kMicrosecond);
   benchmark::RegisterBenchmark("Colorea/cuatro_partes_30", BM_Colorea, cuatro_partes())
       ->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  tabla(familias);
-  return 0;
+  return corre_y_despues(argc, argv, [&] { tabla(familias); });
 }

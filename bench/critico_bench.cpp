@@ -159,10 +159,5 @@ int main(int argc, char** argv) {
   for (const Familia& f : familias)
     benchmark::RegisterBenchmark(("Colorea refused/" + f.nombre).c_str(), BM_Orden, f)
         ->Unit(benchmark::kMicrosecond);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  tabla(familias);
-  return 0;
+  return corre_y_despues(argc, argv, [&] { tabla(familias); });
 }

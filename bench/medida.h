@@ -69,3 +69,16 @@ double microsegundos_cpu(F&& f) {
 }
 
 double mediana(std::vector<double> v);
+
+// Runs the benchmarks registered so far, then `despues` (the table a program
+// prints below them); what main returns: 1 on an argument the benchmark
+// library does not know.
+template <class F>
+int corre_y_despues(int argc, char** argv, F despues) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  despues();
+  return 0;
+}

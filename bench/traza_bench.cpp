@@ -115,10 +115,5 @@ int main(int argc, char** argv) {
                                  Nivel::clausulas)
         ->Unit(benchmark::kMicrosecond);
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  tabla(familias);
-  return 0;
+  return corre_y_despues(argc, argv, [&] { tabla(familias); });
 }
