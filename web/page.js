@@ -150,6 +150,16 @@
         action();
       });
     }
+    // The window's Ctrl+S and Ctrl+O ask for a name among the folders; a page has
+    // none, so here they are Guardar and Abrir, before the program hears them.
+    const keys = { s: actions.guardar, o: actions.abrir };
+    window.addEventListener('keydown', (event) => {
+      const action = keys[event.key.toLowerCase()];
+      if (!event.ctrlKey || event.altKey || event.metaKey || !action) return;
+      event.preventDefault();
+      event.stopPropagation();
+      action();
+    }, true);
     const chooser = document.getElementById('archivo');
     chooser.addEventListener('change', () => {
       if (chooser.files.length > 0) openFile(chooser.files[0]);

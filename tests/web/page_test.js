@@ -234,6 +234,20 @@ test('Guardar, FNC and Imagen download what --save, --cnf and --png write', asyn
   await context.close();
 });
 
+const dimacs = 'c a wheel\np edge 5 8\ne 1 2\ne 2 3\ne 3 4\ne 4 1\ne 5 1\ne 5 2\ne 5 3\ne 5 4\n';
+const pairs = '# K4 less an edge\n1 2\n1 3\n2 3\n3 4\n2 4\n';
+
+test('Ctrl+S and Ctrl+O are Guardar and Abrir, and the frame shows no prompt', async () => {
+  const { page, context, outputs } = await smallDrawing();
+  const [file] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+s')]);
+  assert.equal(fs.readFileSync(await file.path()).toString(), outputs.save.toString());
+  await expectFrame(page, outputs.dump.toString(), 'after Ctrl+S');
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Control+o')]);
+  await chooser.setFiles({ name: 'rueda.col', mimeType: 'text/plain', buffer: Buffer.from(dimacs) });
+  await expectFrame(page, replayDump(draw(dimacs)), 'the graph opened by Ctrl+O');
+  await context.close();
+});
+
 test("Guardar's file, opened again, and a share link give the same drawing", async () => {
   const { page, context, outputs } = await smallDrawing();
   const saved = await download(page, 'guardar');
@@ -257,9 +271,6 @@ test("Guardar's file, opened again, and a share link give the same drawing", asy
   await expectFrame(fromLink.page, replayDump(saved.toString()), 'the link reloaded');
   await fromLink.context.close();
 });
-
-const dimacs = 'c a wheel\np edge 5 8\ne 1 2\ne 2 3\ne 3 4\ne 4 1\ne 5 1\ne 5 2\ne 5 3\ne 5 4\n';
-const pairs = '# K4 less an edge\n1 2\n1 3\n2 3\n3 4\n2 4\n';
 
 test('a graph file opens laid out as coloreador-draw lays it out, chosen or dropped', async () => {
   const { page, context } = await openPage();
