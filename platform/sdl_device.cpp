@@ -552,4 +552,8 @@ void SdlDevice::take_events() {
   if (window_->window != nullptr) window_->take_pending();
 }
 
+void show_message(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 }  // namespace platform

@@ -76,6 +76,11 @@ struct EndingSignal : std::exception {
 // parent sees is death by that signal.
 [[noreturn]] void end_by_signal(int number);
 
+// A box on the desktop with `text` and an OK button, for a program started
+// where no terminal shows what it writes; waits for the OK. Nothing happens
+// where there is no display.
+void show_message(const std::string& title, const std::string& text);
+
 class SdlDevice : public Device {
  public:
   SdlDevice();

@@ -50,7 +50,7 @@ constexpr platform::Tool tool{
     "  --session            with no FILE, open the drawing left last time in\n"
     "                       $XDG_DATA_HOME/coloreador/ (what the desktop menu runs);\n"
     "                       plain `coloreador` starts empty and keeps nothing until\n"
-    "                       Ctrl+S\n"
+    "                       Ctrl+S; a refusal to start is also shown in a box\n"
     "  --record RECORDING   write the whole session to RECORDING, a new file made\n"
     "                       at the start, as a script coloreador-replay plays;\n"
     "                       whole lines only when the disk fills up\n"
@@ -173,22 +173,31 @@ int run_session(platform::SdlDevice& window, platform::Script drawing, platform:
 }
 
 // FILE as the window takes it on: a graph file stands for the new drawing
-// beside it, laid out into `drawing`; then it is locked. What keeps it from
-// being taken on is one line, or "".
-std::string take_work_file(Options& options, platform::Script& laid_out, Keeper& keeper) {
+// beside it, laid out into `drawing`; then it is locked. Says what keeps it
+// from being taken on, if anything.
+Problem take_work_file(Options& options, platform::Script& laid_out, Keeper& keeper) {
   if (options.drawing.empty() && options.session) {
-    if (std::string problem = session_file(options.drawing); !problem.empty()) return problem;
+    if (std::string problem = session_file(options.drawing); !problem.empty()) return {problem, ""};
   }
-  if (options.drawing.empty()) return "";
+  if (options.drawing.empty()) return {};
   Opened opened;
-  if (const Problem p = open_work_file(options.drawing, true, opened); opened.from_graph) {
-    if (!p.none()) return p.line;
+  if (Problem p = open_work_file(options.drawing, true, opened); opened.from_graph) {
+    if (!p.none()) return p;
     std::printf("%s: laid out; the drawing goes to %s\n", options.drawing.c_str(),
                 opened.keep_in.c_str());
     options.drawing = opened.keep_in;
     laid_out = std::move(opened.drawing);
   }
-  return keeper.take(options.drawing).line;
+  return keeper.take(options.drawing);
+}
+
+// The line on stderr; started from the desktop menu, where no terminal shows
+// it, also in a box, in the window's words where it has them.
+int refuse(const Options& options, const Problem& problem) {
+  std::fprintf(stderr, "%s\n", problem.line.c_str());
+  if (options.session)
+    platform::show_message("Coloreador", problem.screen.empty() ? problem.line : problem.screen);
+  return 2;
 }
 
 }  // namespace
@@ -206,15 +215,11 @@ int main(int argc, char** argv) {
   platform::SdlDevice window;
   Keeper keeper(window, options.session);
   platform::Script laid_out;
-  if (const std::string problem = take_work_file(options, laid_out, keeper); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 2;
-  }
+  if (const Problem problem = take_work_file(options, laid_out, keeper); !problem.none())
+    return refuse(options, problem);
   platform::Script drawing;
-  if (const std::string problem = check_files(options, drawing); !problem.empty()) {
-    std::fprintf(stderr, "%s\n", problem.c_str());
-    return 2;
-  }
+  if (std::string problem = check_files(options, drawing); !problem.empty())
+    return refuse(options, {std::move(problem), ""});
   if (!laid_out.steps.empty()) drawing = std::move(laid_out);
   std::optional<platform::Recorder> recorder;
   if (!options.record.empty()) {

@@ -4,8 +4,9 @@
 # the title naming the file and a save that failed; a full disk (a small
 # tmpfs) and a folder turned read-only under a live window; SIGKILL during a
 # save from the prompt; a second window on a file, and the lock a killed one
-# leaves; the menu's session; a node moved with the right button and one
-# deleted, recorded. In each, nothing of the user's is lost.
+# leaves; the menu's session, and a second one refused in a box; a node
+# moved with the right button and one deleted, recorded. In each, nothing of
+# the user's is lost.
 #
 # Usage: keeping_work.sh BIN_DIR. The full disk and the read-only folder need
 # root, to mount; without it they are skipped, saying so.
@@ -239,6 +240,32 @@ scenario_one_window_per_file() {
   expect_exit 0
 }
 
+# The menu again while its session is open: no terminal shows the refusal's
+# line, so a box tells it too, and the program ends when the box is closed.
+second_session_told_in_a_box() {
+  local status=0 second box
+  "$bin_dir/coloreador" --session 2> "$work/sesion-dos.err" &
+  second=$!
+  # The box's name is of a type xdotool does not read.
+  for _ in $(seq 200); do
+    box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Coloreador": .*/\1/p' | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.05
+  done
+  [ -n "$box" ] || fail "sesion: no box told of the refusal"
+  kill -0 "$second" 2> /dev/null || fail "sesion: ended before its box was closed"
+  xdo windowfocus --sync "$box" key Return
+  for _ in $(seq 100); do
+    kill -0 "$second" 2> /dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$second" 2> /dev/null && fail "sesion: still running after its box was closed"
+  wait "$second" || status=$?
+  [ "$status" = 2 ] || fail "sesion: the refused second session got status $status"
+  grep -q "dibujo.coloreador: open in another Coloreador window" "$work/sesion-dos.err" ||
+    fail "sesion: said $(cat "$work/sesion-dos.err")"
+}
+
 # The menu's session: the drawing is kept in the data folder and opened again;
 # after Ctrl+S the next session opens the file saved; plain coloreador starts
 # empty and keeps nothing.
@@ -249,6 +276,7 @@ scenario_menu_session() {
   local kept="$HOME/.local/share/coloreador/dibujo.coloreador"
   start_program sesion --session
   expect_title "Coloreador - dibujo.coloreador"
+  second_session_told_in_a_box
   click_nodes "150 100" "350 200"
   click "${borrar[@]}"
   key ctrl+z '\x1a'
