@@ -243,7 +243,7 @@ scenario_one_window_per_file() {
 # The menu again while its session is open: no terminal shows the refusal's
 # line, so a box tells it too, and the program ends when the box is closed.
 second_session_told_in_a_box() {
-  local status=0 second box
+  local second box
   "$bin_dir/coloreador" --session 2> "$work/sesion-dos.err" &
   second=$!
   # The box's name is of a type xdotool does not read.
@@ -255,13 +255,10 @@ second_session_told_in_a_box() {
   [ -n "$box" ] || fail "sesion: no box told of the refusal"
   kill -0 "$second" 2> /dev/null || fail "sesion: ended before its box was closed"
   xdo windowfocus --sync "$box" key Return
-  for _ in $(seq 100); do
-    kill -0 "$second" 2> /dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$second" 2> /dev/null && fail "sesion: still running after its box was closed"
-  wait "$second" || status=$?
-  [ "$status" = 2 ] || fail "sesion: the refused second session got status $status"
+  local first=$app_pid
+  app_pid=$second
+  expect_exit 2
+  app_pid=$first
   grep -q "dibujo.coloreador: open in another Coloreador window" "$work/sesion-dos.err" ||
     fail "sesion: said $(cat "$work/sesion-dos.err")"
 }
