@@ -24,7 +24,7 @@ std::vector<int> colores_guardados() {
 }
 
 TEST(Colorea, PaintsTheColoursOfTheFirstDescent) {
-  for (const DescensoConocido& c : descensos_conocidos) {
+  for (const DescensoConocido& c : descensos_conocidos()) {
     const auto run = harness::ejecuta(a_mano(c.g.nodos, por_etiquetas(c.g)).boton("Colorea"));
     EXPECT_EQ(colores_guardados(), c.colores) << c.grafo;
     for (int k = 1; k <= c.g.nodos; k++) {

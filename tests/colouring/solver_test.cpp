@@ -91,7 +91,7 @@ TEST_F(Descenso, NoNodesMeansNothingIsWritten) {
 }
 
 TEST_F(Descenso, SucceedsWithTheseEntriesAndColours) {
-  for (const DescensoConocido& c : descensos_conocidos) {
+  for (const DescensoConocido& c : descensos_conocidos()) {
     dibuja(c.g);
     desciende();
     EXPECT_EQ(entradas(c.g.nodos), c.entradas) << c.grafo;

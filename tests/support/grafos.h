@@ -143,17 +143,21 @@ struct DescensoConocido {
   std::vector<int> colores;
 };
 
-inline const std::vector<DescensoConocido> descensos_conocidos = {
-    {"one node", {1, {}}, {1, 1, 1, 0}, {3}},
-    {"two nodes, no edge", {2, {}}, {1, 1, 1, 0, 1, 1, 1, 0}, {3, 3}},
-    {"two joined nodes", {2, {{0, 1}}}, {1, 0, 1, 1, 0, 1, 0, 0}, {4, 2}},
-    {"path", {3, {{0, 1}, {1, 2}}}, {1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1}, {4, 2, 4}},
-    {"triangle", {3, {{0, 1}, {0, 2}, {1, 2}}}, {1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}, {4, 2, 3}},
-    {"four nodes all joined",
-     completo(4),
-     {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
-     {1, 2, 3, 4}},
-};
+// Built when asked for: made at start-up in every program that includes this,
+// it also drew GCC 12's false -Wmaybe-uninitialized in optimised builds.
+inline std::vector<DescensoConocido> descensos_conocidos() {
+  return {
+      {"one node", {1, {}}, {1, 1, 1, 0}, {3}},
+      {"two nodes, no edge", {2, {}}, {1, 1, 1, 0, 1, 1, 1, 0}, {3, 3}},
+      {"two joined nodes", {2, {{0, 1}}}, {1, 0, 1, 1, 0, 1, 0, 0}, {4, 2}},
+      {"path", {3, {{0, 1}, {1, 2}}}, {1, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1, 1}, {4, 2, 4}},
+      {"triangle", {3, {{0, 1}, {0, 2}, {1, 2}}}, {1, 0, 0, 1, 0, 1, 0, 0, 0, 0, 1, 0}, {4, 2, 3}},
+      {"four nodes all joined",
+       completo(4),
+       {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
+       {1, 2, 3, 4}},
+  };
+}
 
 // Calls f(g) for every graph on n nodes, 2^(n(n-1)/2) of them.
 template <typename F>
