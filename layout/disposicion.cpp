@@ -256,9 +256,9 @@ class Dibujo {
   // The work of one call of parte, in pairs of a line and a line or a node.
   double trabajo(int v) const { return (g_.incidentes[v].size() + 1.0) * (g_.pares.size() + g_.n); }
 
-  // Every term of the cost that involves one of `movidos` (a node, then
-  // whether it is one), and how many of the crossings and lines through
-  // circles there are; with all nodes, the whole cost.
+  // Every term of the cost that involves one of the nodes `movidos`, and
+  // how many of the crossings and lines through circles there are; with all
+  // nodes, the whole cost.
   Parte parte_de(const std::vector<int>& movidos) const {
     std::vector<bool> movido(g_.n), incide(g_.pares.size());
     for (const int v : movidos) movido[v] = true;
