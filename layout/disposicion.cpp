@@ -38,6 +38,8 @@ constexpr double separa = separacion_minima + 1;  // kept while optimising; roun
 constexpr double por_cruce = 1, por_atravesar = 3, por_roce = 0.3, por_estres = 0.05,
                  por_junto = 60;
 constexpr double atraviesa = radio + 3, roza = 32;
+// Weighing a line through a circle so, no number of crossings outweighs it.
+constexpr std::int64_t sin_atravesar = std::int64_t{1} << 32;
 
 struct P {
   double x, y;
@@ -167,6 +169,13 @@ bool comparten_nodo(std::pair<int, int> e, std::pair<int, int> f) {
   return e.first == f.first || e.first == f.second || e.second == f.first || e.second == f.second;
 }
 
+// 0 to n - 1.
+std::vector<int> todos(std::size_t n) {
+  std::vector<int> r(n);
+  for (std::size_t v = 0; v < n; v++) r[v] = static_cast<int>(v);
+  return r;
+}
+
 // Positions and the part of the cost that one node takes part in.
 class Dibujo {
  public:
@@ -192,24 +201,15 @@ class Dibujo {
     double coste = 0;
     int cruces = 0;
     int atraviesan = 0;
-    // Fewer crossings, then fewer lines through circles; or the other way
-    // round; or a line through a circle weighed as three crossings. Then a
-    // lower cost.
-    enum class Orden { cruces_primero, atraviesan_primero, a_la_par };
-    std::pair<int, int> clave(Orden orden) const {
-      switch (orden) {
-        case Orden::cruces_primero:
-          return {cruces, atraviesan};
-        case Orden::atraviesan_primero:
-          return {atraviesan, cruces};
-        case Orden::a_la_par:
-          break;
-      }
-      return {cruces + 3 * atraviesan, atraviesan};
+    // A line through a circle weighed as `peso` crossings, then fewer lines
+    // through circles, then a lower cost: with peso 0 the fewest crossings
+    // come first, with peso sin_atravesar the fewest lines through circles.
+    std::pair<std::int64_t, int> clave(std::int64_t peso) const {
+      return {cruces + peso * atraviesan, atraviesan};
     }
-    bool mejor_que(const Parte& o, Orden orden) const {
-      return clave(orden) < o.clave(orden) ||
-             (clave(orden) == o.clave(orden) && coste < o.coste - 1e-9);
+    bool mejor_que(const Parte& o, std::int64_t peso) const {
+      return clave(peso) < o.clave(peso) ||
+             (clave(peso) == o.clave(peso) && coste < o.coste - 1e-9);
     }
   };
   Parte parte(int v, P p) const {
@@ -256,25 +256,62 @@ class Dibujo {
   // The work of one call of parte, in pairs of a line and a line or a node.
   double trabajo(int v) const { return (g_.incidentes[v].size() + 1.0) * (g_.pares.size() + g_.n); }
 
-  // The whole cost, and all the crossings and lines through circles.
-  Parte total() const {
+  // Every term of the cost that involves one of the nodes `movidos`, and
+  // how many of the crossings and lines through circles there are; with all
+  // nodes, the whole cost.
+  Parte parte_de(const std::vector<int>& movidos) const {
+    std::vector<bool> movido(g_.n), incide(g_.pares.size());
+    for (const int v : movidos) movido[v] = true;
+    std::vector<int> lineas;
+    for (int e = 0; e < static_cast<int>(g_.pares.size()); e++)
+      if (movido[g_.pares[e].first] || movido[g_.pares[e].second])
+        incide[e] = true, lineas.push_back(e);
     Parte r;
     const int m = static_cast<int>(g_.pares.size());
-    for (int e = 0; e < m; e++) {
+    for (const int e : lineas) {
       const auto [a, b] = g_.pares[e];
-      for (int f = e + 1; f < m; f++)
-        if (!comparten_nodo(g_.pares[e], g_.pares[f]) &&
+      for (int f = 0; f < m; f++)
+        if ((!incide[f] || f > e) && !comparten_nodo(g_.pares[e], g_.pares[f]) &&
             se_cruzan(pos_[a], pos_[b], pos_[g_.pares[f].first], pos_[g_.pares[f].second]))
           r.cruces++;
       for (int w = 0; w < g_.n; w++)
         if (w != a && w != b) r.coste += cerca(pos_[w], pos_[a], pos_[b], r.atraviesan);
     }
-    for (int v = 0; v < g_.n; v++)
-      for (int w = v + 1; w < g_.n; w++) r.coste += por_estres * estres(v, w) + junto(v, w);
+    for (int e = 0; e < m; e++)
+      if (!incide[e])
+        for (const int w : movidos)
+          r.coste +=
+              cerca(pos_[w], pos_[g_.pares[e].first], pos_[g_.pares[e].second], r.atraviesan);
+    for (const int v : movidos)
+      for (int w = 0; w < g_.n; w++)
+        if (w != v && (!movido[w] || w > v)) r.coste += por_estres * estres(v, w) + junto(v, w);
     r.coste += por_cruce * r.cruces;
     return r;
   }
+  Parte total() const { return parte_de(todos(g_.n)); }
+  // The work of parte_de.
+  double trabajo_de(const std::vector<int>& movidos) const {
+    double incidentes = 0;
+    for (const int v : movidos) incidentes += g_.incidentes[v].size();
+    return incidentes * (g_.pares.size() + g_.n) + movidos.size() * (g_.pares.size() + g_.n);
+  }
+
   void pon(std::vector<P> pos) { pos_ = std::move(pos); }
+
+  // The nodes of every line through a circle and of the circle it passes
+  // through, each once.
+  std::vector<int> atravesados() const {
+    std::vector<bool> en(g_.n);
+    for (const auto& [a, b] : g_.pares)
+      for (int w = 0; w < g_.n; w++)
+        if (w != a && w != b &&
+            distancia2_a_segmento(pos_[w], pos_[a], pos_[b]) < atraviesa * atraviesa)
+          en[a] = en[b] = en[w] = true;
+    std::vector<int> r;
+    for (int v = 0; v < g_.n; v++)
+      if (en[v]) r.push_back(v);
+    return r;
+  }
 
  private:
   // A line through the circle of p, counted in `atraviesan`, or close by it.
@@ -548,40 +585,115 @@ bool aparta(Dibujo& d, int n, int vueltas, bool sin_cruces_nuevos) {
   return false;
 }
 
-// Moves one node at a time to the free place where its lines pass through
-// fewest circles and cross fewest others (then where the cost is least):
-// the best of a lattice over the whole area, then of a finer one round it.
-// Rounds go on while some node moves, as far as `presupuesto` (in pairs of
-// a line and a line or a node, as parte counts them) goes. A drawing
-// without crossings stays so.
-double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos,
-                Dibujo::Parte::Orden orden) {
+// Moves v to the free place where its lines cross fewest others and pass
+// through fewest circles, in the given order (then where the cost is
+// least): the best of a lattice of about `puntos` places over the whole
+// area, then of a finer one round it; never to a place with more crossings
+// if so asked. Spends from `presupuesto` (in pairs of a line and a line or a
+// node, as parte counts them); true when v moves.
+bool al_mejor_sitio(Dibujo& d, int v, int puntos, double& presupuesto, bool sin_cruces_nuevos,
+                    std::int64_t peso) {
+  const double trabajo = d.trabajo(v);
+  const double paso = std::sqrt(ancho * alto / puntos);
+  P mejor = d.en(v);
+  Dibujo::Parte mejor_parte = d.parte(v, mejor);
+  const int ahora = mejor_parte.cruces;
+  const auto prueba = [&](P p) {
+    if (!d.libre(v, p)) return;
+    presupuesto -= trabajo;
+    const Dibujo::Parte q = d.parte(v, p);
+    if (sin_cruces_nuevos && q.cruces > ahora) return;
+    if (q.mejor_que(mejor_parte, peso)) mejor = p, mejor_parte = q;
+  };
+  for (double x = x_min + paso / 2; x < x_max; x += paso)
+    for (double y = y_min + paso / 2; y < y_max; y += paso) prueba({x, y});
+  const P centro = mejor;
+  for (double dx = -paso / 2; dx <= paso / 2; dx += paso / 4)
+    for (double dy = -paso / 2; dy <= paso / 2; dy += paso / 4)
+      prueba({centro.x + dx, centro.y + dy});
+  if (mejor.x == d.en(v).x && mejor.y == d.en(v).y) return false;
+  d.mueve(v, mejor);
+  return true;
+}
+
+// Moves one node at a time to its best place, as above, in rounds while
+// some node moves, as far as `presupuesto` goes; what is left of it is
+// returned. A drawing without crossings stays so.
+double recoloca(Dibujo& d, int n, double presupuesto, bool sin_cruces_nuevos, std::int64_t peso) {
   for (bool movido = true; movido && presupuesto > 0;) {
     movido = false;
     for (int v = 0; v < n && presupuesto > 0; v++) {
-      const double trabajo = d.trabajo(v);
-      const int puntos = static_cast<int>(std::clamp(presupuesto / (n * trabajo), 24.0, 3000.0));
-      const double paso = std::sqrt(ancho * alto / puntos);
-      P mejor = d.en(v);
-      Dibujo::Parte mejor_parte = d.parte(v, mejor);
-      const int ahora = mejor_parte.cruces;
-      const auto prueba = [&](P p) {
-        if (!d.libre(v, p)) return;
-        presupuesto -= trabajo;
-        const Dibujo::Parte q = d.parte(v, p);
-        if (sin_cruces_nuevos && q.cruces > ahora) return;
-        if (q.mejor_que(mejor_parte, orden)) mejor = p, mejor_parte = q;
-      };
-      for (double x = x_min + paso / 2; x < x_max; x += paso)
-        for (double y = y_min + paso / 2; y < y_max; y += paso) prueba({x, y});
-      const P centro = mejor;
-      for (double dx = -paso / 2; dx <= paso / 2; dx += paso / 4)
-        for (double dy = -paso / 2; dy <= paso / 2; dy += paso / 4)
-          prueba({centro.x + dx, centro.y + dy});
-      if (mejor.x != d.en(v).x || mejor.y != d.en(v).y) d.mueve(v, mejor), movido = true;
+      const int puntos =
+          static_cast<int>(std::clamp(presupuesto / (n * d.trabajo(v)), 24.0, 3000.0));
+      movido |= al_mejor_sitio(d, v, puntos, presupuesto, sin_cruces_nuevos, peso);
     }
   }
   return presupuesto;
+}
+
+// Puts v at p and pushes aside, along the axis on which they are further
+// apart, the nodes that then stand too near it, and those too near them in
+// turn, and adds them to `movidos`; false when that leaves some too near or
+// outside the area.
+bool abre_sitio(std::vector<P>& pos, int v, P p, std::vector<int>& movidos) {
+  const int n = static_cast<int>(pos.size());
+  if (!dentro(p)) return false;
+  pos[v] = p;
+  movidos = {v};
+  for (std::size_t i = 0; i < movidos.size(); i++) {
+    if (movidos.size() > 3u * n) return false;
+    const int u = movidos[i];
+    for (int w = 0; w < n; w++) {
+      const double dx = pos[w].x - pos[u].x, dy = pos[w].y - pos[u].y;
+      if (w == u || w == v || std::max(std::abs(dx), std::abs(dy)) >= separa) continue;
+      const double lado = w < u ? -1 : 1;
+      if (std::abs(dx) >= std::abs(dy))
+        pos[w].x = pos[u].x + (dx != 0 ? std::copysign(separa, dx) : lado * separa);
+      else
+        pos[w].y = pos[u].y + (dy != 0 ? std::copysign(separa, dy) : lado * separa);
+      if (!dentro(pos[w])) return false;
+      movidos.push_back(w);
+    }
+  }
+  for (int a = 0; a < n; a++)
+    for (int b = a + 1; b < n; b++)
+      if (std::max(std::abs(pos[a].x - pos[b].x), std::abs(pos[a].y - pos[b].y)) < separa - 1e-9)
+        return false;
+  return true;
+}
+
+// Takes lines out of the circles they pass through, crossings kept few: a
+// node of such a line or of the circle moves a little way, pushing aside
+// the nodes it comes too near; of all such moves the one that reads best (a
+// line through a circle worse than any number of crossings) is taken, while
+// one reads better and `presupuesto` lasts (in pairs of a line and a line or
+// a node).
+void despeja(Dibujo& d, double presupuesto) {
+  for (Dibujo::Parte ahora = d.total(); ahora.atraviesan > 0 && presupuesto > 0;) {
+    const std::vector<P> desde = d.posiciones();
+    const Dibujo::Parte base = ahora;
+    std::vector<P> mejor;
+    for (const int v : d.atravesados())
+      for (int dx = -48; dx <= 48 && presupuesto > 0; dx += 8)
+        for (int dy = -48; dy <= 48; dy += 8) {
+          std::vector<P> pos = desde;
+          std::vector<int> movidos;
+          if ((dx == 0 && dy == 0) ||
+              !abre_sitio(pos, v, {desde[v].x + dx, desde[v].y + dy}, movidos))
+            continue;
+          const Dibujo::Parte antes = d.parte_de(movidos);
+          d.pon(std::move(pos));
+          Dibujo::Parte q = d.parte_de(movidos);
+          presupuesto -= 2 * d.trabajo_de(movidos);
+          q.cruces += base.cruces - antes.cruces;
+          q.atraviesan += base.atraviesan - antes.atraviesan;
+          q.coste += base.coste - antes.coste;
+          if (q.mejor_que(ahora, sin_atravesar)) ahora = q, mejor = d.posiciones();
+          d.pon(desde);
+        }
+    if (mejor.empty()) return;
+    d.pon(mejor);
+  }
 }
 
 // Shakes the drawing out of where moving one node no longer helps: again
@@ -611,12 +723,9 @@ void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uin
       }
     }
     const double tramo = std::min(presupuesto, 2e6);
-    presupuesto -= tramo - recoloca(d, n, tramo, plano,
-                                    plano ? Dibujo::Parte::Orden::atraviesan_primero
-                                          : Dibujo::Parte::Orden::cruces_primero);
+    presupuesto -= tramo - recoloca(d, n, tramo, plano, plano ? sin_atravesar : 0);
     const Dibujo::Parte ahora = d.total();
-    const auto orden = Dibujo::Parte::Orden::a_la_par;
-    if (ahora.clave(orden) <= mejor_parte.clave(orden))
+    if (ahora.clave(3) <= mejor_parte.clave(3))
       mejor = d.posiciones(), mejor_parte = ahora;
     else
       d.pon(mejor);
@@ -688,18 +797,25 @@ Disposicion dispon(int nodos, const Pares& pares) {
   Disposicion mejor = termina(llena(en_rejilla(nodos)), pares);
   std::tuple<int, int, double> mejor_nota{std::numeric_limits<int>::max(), 0, 0};
   std::vector<P> mejor_pos;
+  // For a graph that cannot be drawn without crossings the search goes on
+  // from the drawing with fewest crossings, a line through a circle counted
+  // as three.
+  std::tuple<int, int, double> nota_de_partida{std::numeric_limits<int>::max(), 0, 0};
+  std::vector<P> partida;
   // Crossings and lines through circles are what a reader sees first: a
   // graph that can be drawn without crossings is, with as few lines through
-  // circles as can be; any other with the fewest of both, a line through a
-  // circle as bad as three crossings.
+  // circles as can be; any other with as few lines through circles as can
+  // be found, and then the fewest crossings.
   const bool plano =
       std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
   const auto considera = [&](const Dibujo& d) {
     Disposicion hecha = termina(llena(d.posiciones()), pares);
     const Medidas medidas = mide(hecha, pares);
     const std::tuple nota = plano ? std::tuple{medidas.cruces, medidas.atraviesan, d.total().coste}
-                                  : std::tuple{medidas.cruces + 3 * medidas.atraviesan,
-                                               medidas.atraviesan, d.total().coste};
+                                  : std::tuple{medidas.atraviesan, medidas.cruces, d.total().coste};
+    const std::tuple de_partida{medidas.cruces + 3 * medidas.atraviesan, medidas.atraviesan,
+                                std::get<2>(nota)};
+    if (de_partida < nota_de_partida) nota_de_partida = de_partida, partida = d.posiciones();
     if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha), mejor_pos = d.posiciones();
   };
   for (std::size_t i = 0; i < inicios.size(); i++) {
@@ -710,26 +826,34 @@ Disposicion dispon(int nodos, const Pares& pares) {
         !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))
       continue;
     templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
-    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano,
-             Dibujo::Parte::Orden::cruces_primero);
+    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano, 0);
     considera(d);
   }
   if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
-    Dibujo d(g, mejor_pos, unidad);
+    Dibujo d(g, plano ? mejor_pos : partida, unidad);
     // The smaller and sparser the graph, the more shaking the second allows.
     const double presupuesto = nodos <= 20 ? 3e7 : m <= 2 * nodos ? 1.5e7 : 5e6;
     sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
     considera(d);
   }
-  if (mide(mejor, pares).atraviesan > 0 && !mejor_pos.empty()) {
+  if (plano && mide(mejor, pares).atraviesan > 0) {
     // Where lines still pass through circles, trading crossings for them,
     // none where there are none.
     Dibujo d(g, mejor_pos, unidad);
-    if (plano)
-      sacude(d, nodos, 0, true, 1e7, 0x5ace);
-    else
-      recoloca(d, nodos, 5e6, false, Dibujo::Parte::Orden::a_la_par);
+    sacude(d, nodos, 0, true, 1e7, 0x5ace);
     considera(d);
+  }
+  if (!plano && std::get<1>(nota_de_partida) > 0) {
+    // From the drawing with fewest crossings, lines taken out of circles,
+    // and then each node where it crosses least without a line through a
+    // circle more.
+    Dibujo d(g, partida, unidad);
+    for (int vuelta = 0; vuelta < 3; vuelta++) {
+      despeja(d, 4e6);
+      considera(d);
+      recoloca(d, nodos, 2e6, false, sin_atravesar);
+      considera(d);
+    }
   }
   return mejor;
 }

@@ -10,7 +10,8 @@
 // Beyond that the layout is made to be read: none of its lines cross when
 // the graph can be drawn so (plano.h), few cross otherwise (the small named
 // graphs at their crossing numbers), no edge runs through the circle of a
-// node it does not join where the search finds a way round, nodes spread
+// node it does not join where the search finds a way round (at the cost of
+// crossings if need be), nodes spread
 // over the drawing area, each click inside its node's circle on the side of
 // the other end, so the line runs from circle to circle. The same graph
 // always gives the same layout, in well under a second.

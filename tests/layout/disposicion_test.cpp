@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "colouring/fnc.h"
 #include "graph/almacen.h"
@@ -129,6 +130,39 @@ TEST(Disposicion, NamedGraphsComeOutAtTheirCrossingNumbers) {
     EXPECT_GE(l.cruces, f.cruces) << f.nombre << ": fewer than can be, so they are miscounted";
     EXPECT_LE(l.cruces, a_lo_sumo.count(f.nombre) ? a_lo_sumo.at(f.nombre) : f.cruces) << f.nombre;
     EXPECT_EQ(l.atraviesan, 0) << f.nombre;
+  }
+}
+
+// Graphs that cannot be drawn without crossings, dense ones among them: a
+// line through a circle reads worse than any crossing, so there are none
+// where the search finds a way round, and few elsewhere; and never more
+// crossings than networkx's Kamada-Kawai layout of the same graph has,
+// scaled to the same area (the figures of the layout's benchmark, made from
+// the same graphs).
+TEST(Disposicion, GraphsWithCrossingsKeepLinesOutOfCircles) {
+  struct Caso {
+    std::string nombre;
+    Grafo grafo;
+    int atraviesan;    // at most
+    int kamada_kawai;  // crossings
+  };
+  std::vector<Caso> casos;
+  for (const Instancia& i : instancias())
+    if (i.nombre == "myciel4")
+      casos.push_back({i.nombre, i.grafo, 5, 307});
+    else if (i.nombre == "queen5_5")
+      casos.push_back({i.nombre, i.grafo, 48, 1541});
+  std::mt19937 rng(8128);
+  for (int k = 0; k < 6; k++) plano_al_azar(30, k % 2 ? 0.8 : 1.0, rng);
+  casos.push_back({"30 nodes, 45 pairs", aleatorio(30, 45, rng), 0, 18});
+  casos.push_back({"30 nodes, 60 pairs", aleatorio(30, 60, rng), 1, 74});
+  casos.push_back({"30 nodes, 90 pairs", aleatorio(30, 90, rng), 11, 243});
+  for (const Caso& c : casos) {
+    const Lectura l = dibuja_y_lee(c.nombre, c.grafo);
+    std::cout << c.nombre << ": " << l.cruces << " crossings, " << l.atraviesan
+              << " lines through a circle\n";
+    EXPECT_LE(l.atraviesan, c.atraviesan) << c.nombre;
+    EXPECT_LE(l.cruces, c.kamada_kawai) << c.nombre;
   }
 }
 
