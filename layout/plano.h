@@ -7,6 +7,8 @@
 // with a node joined to all its corners, the outer face on a convex curve and
 // every other node at the mean of its neighbours (Tutte), which for such a
 // graph has no crossing; the added nodes and pairs are then left out.
+// `sin_cruces_como` weighs the neighbours as another drawing of the graph
+// places them, so that it keeps that drawing's shape where it has none.
 // `en_cuadricula` draws the same graph with its faces cut into triangles on a
 // grid, by the shift method, so that no node comes within a step of the grid
 // of another or of a line it is not on, where Tutte's may crowd them.
