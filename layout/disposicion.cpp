@@ -550,6 +550,82 @@ void despliega(Dibujo& d, int n, int vueltas) {
     }
 }
 
+// Makes room in a drawing without crossings, never adding one: every node
+// pushed off the others nearer than a little more than they may be on both
+// axes, off the lines it is not on that pass nearer than a circle and a half,
+// and those lines' ends off it, each move at most a few pixels, shortened
+// while it would add a crossing (or, if `estricto`, bring two centres
+// nearer than they may be or a line more through a circle).
+void ensancha(Dibujo& d, int n, const Pares& pares, int vueltas, bool estricto) {
+  constexpr double holgura_nodo = separa + 6, holgura_linea = 1.5 * radio, paso_maximo = 8;
+  std::vector<std::vector<int>> incidentes(n);
+  for (int e = 0; e < static_cast<int>(pares.size()); e++)
+    incidentes[pares[e].first].push_back(e), incidentes[pares[e].second].push_back(e);
+  // The crossings of v's lines with v at p: all that a move without
+  // `estricto` has to weigh.
+  const auto cruces_en = [&](int v, P p) {
+    int cruces = 0;
+    for (const int e : incidentes[v]) {
+      const P otro = d.en(pares[e].first == v ? pares[e].second : pares[e].first);
+      for (const auto& f : pares)
+        cruces += !comparten_nodo(pares[e], f) && se_cruzan(p, otro, d.en(f.first), d.en(f.second));
+    }
+    return cruces;
+  };
+  std::vector<P> empuje(n);
+  for (int vuelta = 0; vuelta < vueltas; vuelta++) {
+    std::fill(empuje.begin(), empuje.end(), P{0, 0});
+    bool estrecho = false;
+    for (int v = 0; v < n; v++)
+      for (int w = v + 1; w < n; w++) {
+        const double dx = d.en(v).x - d.en(w).x, dy = d.en(v).y - d.en(w).y;
+        const double falta = holgura_nodo - std::max(std::abs(dx), std::abs(dy));
+        if (falta <= 0) continue;
+        estrecho = true;
+        const double largo = std::hypot(dx, dy);
+        const double ux = largo > 1e-6 ? dx / largo : (v < w ? -1 : 1);
+        const double uy = largo > 1e-6 ? dy / largo : 0;
+        empuje[v].x += ux * falta / 2, empuje[v].y += uy * falta / 2;
+        empuje[w].x -= ux * falta / 2, empuje[w].y -= uy * falta / 2;
+      }
+    for (const auto& [a, b] : pares)
+      for (int w = 0; w < n; w++) {
+        if (w == a || w == b) continue;
+        const P pa = d.en(a), pb = d.en(b), pw = d.en(w);
+        const double falta = holgura_linea - std::sqrt(distancia2_a_segmento(pw, pa, pb));
+        if (falta <= 0) continue;
+        estrecho = true;
+        const double lx = pb.x - pa.x, ly = pb.y - pa.y, l2 = std::max(lx * lx + ly * ly, 1e-9);
+        const double t = std::clamp(((pw.x - pa.x) * lx + (pw.y - pa.y) * ly) / l2, 0.0, 1.0);
+        double ux = pw.x - (pa.x + t * lx), uy = pw.y - (pa.y + t * ly);
+        if (std::hypot(ux, uy) < 1e-9) ux = -ly, uy = lx;
+        const double norma = std::max(std::hypot(ux, uy), 1e-9);
+        ux /= norma, uy /= norma;
+        empuje[w].x += ux * falta / 2, empuje[w].y += uy * falta / 2;
+        empuje[a].x -= ux * falta / 4, empuje[a].y -= uy * falta / 4;
+        empuje[b].x -= ux * falta / 4, empuje[b].y -= uy * falta / 4;
+      }
+    if (!estrecho) return;
+    for (int v = 0; v < n; v++) {
+      const double largo = std::hypot(empuje[v].x, empuje[v].y);
+      if (largo < 1e-9) continue;
+      const double f0 = std::min(1.0, paso_maximo / largo);
+      const P desde = d.en(v);
+      const int cruces = cruces_en(v, desde);
+      const int atraviesan = estricto ? d.parte(v, desde).atraviesan : 0;
+      for (double f = f0; f > f0 / 40; f /= 2) {
+        const P p{std::clamp(desde.x + f * empuje[v].x, x_min, x_max),
+                  std::clamp(desde.y + f * empuje[v].y, y_min, y_max)};
+        if (cruces_en(v, p) <= cruces &&
+            (!estricto || (d.libre(v, p) && d.parte(v, p).atraviesan <= atraviesan))) {
+          d.mueve(v, p);
+          break;
+        }
+      }
+    }
+  }
+}
+
 // Pushes apart, a little at a time, centres nearer than they may be on both
 // axes, each pair along the axis on which they are further apart, never
 // adding a crossing if so asked; true when no two are left too near.
@@ -752,18 +828,33 @@ std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   for (P& p : esparcidos) p = {g.n * azar.uniforme(), g.n * azar.uniforme()};
   double otra_escala;
   inicios.push_back({encaja(mayoriza(g, esparcidos), g.estira, otra_escala), 0.6, false});
+  const auto agrega = [&](const std::vector<std::pair<double, double>>& dibujo, bool plano,
+                          bool ensanchar) {
+    std::vector<P> pos;
+    for (const auto& [x, y] : dibujo)
+      pos.push_back({x_min + (x + 1) / 2 * ancho, y_min + (y + 1) / 2 * alto});
+    Dibujo d(g, pos, unidad);
+    despliega(d, g.n, 60);
+    if (ensanchar) ensancha(d, g.n, g.pares, 300, false);
+    inicios.push_back({d.posiciones(), 0.1, plano});
+  };
   const auto sin_cruzar = [&](const Pares& pares, int cuantos, bool plano) {
-    for (const auto& dibujo : sin_cruces(g.n, pares, cuantos, ancho / alto)) {
-      std::vector<P> pos;
-      for (const auto& [x, y] : dibujo)
-        pos.push_back({x_min + (x + 1) / 2 * ancho, y_min + (y + 1) / 2 * alto});
-      Dibujo d(g, pos, unidad);
-      despliega(d, g.n, 60);
-      inicios.push_back({d.posiciones(), 0.1, plano});
-    }
+    for (const auto& dibujo : sin_cruces(g.n, pares, cuantos, ancho / alto))
+      agrega(dibujo, plano, false);
   };
   if (incrusta(g.n, g.pares)) {
-    sin_cruzar(g.pares, 3, true);
+    // Drawings on a grid, drawings shaped after the two stress layouts
+    // (which may cross), and Tutte's: the first two keep nodes apart, yet
+    // only pushing them further apart makes the room the editor needs.
+    for (const auto& dibujo : en_cuadricula(g.n, g.pares, 2, ancho / alto))
+      agrega(dibujo, true, true);
+    for (int i = 0; i < 2; i++) {
+      std::vector<std::pair<double, double>> guia;
+      for (const P& p : inicios[i].pos)
+        guia.push_back({(p.x - x_min) / ancho * 2 - 1, (p.y - y_min) / alto * 2 - 1});
+      agrega(sin_cruces_como(g.n, g.pares, guia, ancho / alto), true, true);
+    }
+    sin_cruzar(g.pares, 1, true);
   } else if (static_cast<int>(g.pares.size()) <= 4 * g.n) {
     // A graph with a few crossings too many has a large part without them;
     // from drawings of that part, the other pairs added, the crossings are
@@ -787,12 +878,18 @@ Disposicion dispon(int nodos, const Pares& pares) {
   const Grafo g = prepara(nodos, pares);
   double unidad = 1;
   const auto inicios = inicios_de(g, unidad);
+  const bool plano =
+      std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
+  // A graph that can be drawn without crossings has seven starts, each
+  // given what one of five would get: with fewer starts or less each, lines
+  // through circles are left on the densest.
+  const double reparto = plano ? 5 : static_cast<double>(inicios.size());
   // A step costs about the pairs met by a node's lines; the budget keeps the
   // densest graphs to a fraction of a second.
   const double m = static_cast<double>(pares.size());
   const double por_paso = (2 * m / nodos + 1) * (m + nodos) + nodos;
-  const int pasos = static_cast<int>(
-      std::clamp(1.5e7 / (por_paso * inicios.size()), 10.0 * nodos, 600.0 * nodos));
+  const int pasos =
+      static_cast<int>(std::clamp(1.5e7 / (por_paso * reparto), 10.0 * nodos, 600.0 * nodos));
   // Always far enough apart, should no start be.
   Disposicion mejor = termina(llena(en_rejilla(nodos)), pares);
   std::tuple<int, int, double> mejor_nota{std::numeric_limits<int>::max(), 0, 0};
@@ -806,8 +903,6 @@ Disposicion dispon(int nodos, const Pares& pares) {
   // graph that can be drawn without crossings is, with as few lines through
   // circles as can be; any other with as few lines through circles as can
   // be found, and then the fewest crossings.
-  const bool plano =
-      std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
   const auto considera = [&](const Dibujo& d) {
     Disposicion hecha = termina(llena(d.posiciones()), pares);
     const Medidas medidas = mide(hecha, pares);
@@ -826,7 +921,7 @@ Disposicion dispon(int nodos, const Pares& pares) {
         !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))
       continue;
     templa(d, nodos, pasos / 4, {0.02, 0.002, 20, 2, true, inicios[i].plano}, 0xface + i);
-    recoloca(d, nodos, 1e7 / inicios.size(), inicios[i].plano, 0);
+    recoloca(d, nodos, 1e7 / reparto, inicios[i].plano, 0);
     considera(d);
   }
   if ((!plano || std::get<0>(mejor_nota) > 0) && !mejor_pos.empty()) {
@@ -840,6 +935,8 @@ Disposicion dispon(int nodos, const Pares& pares) {
     // Where lines still pass through circles, trading crossings for them,
     // none where there are none.
     Dibujo d(g, mejor_pos, unidad);
+    ensancha(d, nodos, pares, 200, true);
+    considera(d);
     sacude(d, nodos, 0, true, 1e7, 0x5ace);
     considera(d);
   }

@@ -12,6 +12,13 @@ namespace {
 using Adyacencia = std::vector<std::vector<int>>;
 using Cara = std::vector<int>;
 
+// Nodes as the bits of one word.
+std::uint64_t mascara(const std::vector<int>& nodos) {
+  std::uint64_t m = 0;
+  for (const int v : nodos) m |= std::uint64_t{1} << v;
+  return m;
+}
+
 Adyacencia vecinos_de(int n, const Pares& pares) {
   Adyacencia vecinos(n);
   for (const auto& [a, b] : pares) vecinos[a].push_back(b), vecinos[b].push_back(a);
@@ -157,12 +164,6 @@ class Incrustador {
       hallados.push_back(f);
     }
     return hallados;
-  }
-
-  static std::uint64_t mascara(const std::vector<int>& nodos) {
-    std::uint64_t m = 0;
-    for (const int v : nodos) m |= std::uint64_t{1} << v;
-    return m;
   }
 
   std::vector<int> caras_que_admiten(const Fragmento& f) const {
@@ -381,25 +382,62 @@ void resuelve(std::vector<std::vector<double>>& a, std::vector<double>& b) {
   }
 }
 
+using Dibujo = std::vector<std::pair<double, double>>;
+
 // Tutte's drawing with `fuera` on the convex curve; every other face longer
-// than a triangle gets a node of its own joined to its corners.
-std::vector<std::pair<double, double>> tutte(int n, const Giros& giros,
-                                             const std::vector<Cara>& caras, int fuera,
-                                             double aspecto) {
+// than a triangle gets a node of its own joined to its corners. Without a
+// `guia` every node is at the mean of its neighbours and the outer face
+// starts at angle 0; with one, the near ones in the guide weigh more (any
+// positive weights keep the drawing free of crossings) and the outer face
+// goes round as it does there, each of its nodes near its own angle.
+Dibujo tutte(int n, const Giros& giros, const std::vector<Cara>& caras, int fuera, double aspecto,
+             const Dibujo* guia = nullptr) {
   Adyacencia vecinos(giros.begin(), giros.end());
+  Dibujo donde = guia ? *guia : Dibujo(n);
   for (int c = 0; c < static_cast<int>(caras.size()); c++) {
     if (c == fuera || caras[c].size() <= 3) continue;
     const int centro = static_cast<int>(vecinos.size());
     vecinos.push_back(caras[c]);
-    for (const int v : caras[c]) vecinos[v].push_back(centro);
+    std::pair<double, double> medio{0, 0};
+    for (const int v : caras[c]) {
+      vecinos[v].push_back(centro);
+      medio.first += donde[v].first / caras[c].size();
+      medio.second += donde[v].second / caras[c].size();
+    }
+    donde.push_back(medio);
   }
+  const auto peso = [&](int v, int w) {
+    if (!guia) return 1.0;
+    return 1 / std::max(std::hypot((donde[v].first - donde[w].first) * aspecto,
+                                   donde[v].second - donde[w].second),
+                        0.02);
+  };
   const int total = static_cast<int>(vecinos.size());
-  std::vector<std::pair<double, double>> pos(total);
+  Dibujo pos(total);
   std::vector<int> incognita(total, -1);
-  const auto borde = en_curva(static_cast<int>(caras[fuera].size()), aspecto);
+  Cara borde_de = caras[fuera];
+  if (guia) {
+    double area = 0, cx = 0, cy = 0;
+    const int k = static_cast<int>(borde_de.size());
+    for (int i = 0; i < k; i++) {
+      const auto [x0, y0] = donde[borde_de[i]];
+      const auto [x1, y1] = donde[borde_de[(i + 1) % k]];
+      area += x0 * y1 - x1 * y0;
+      cx += x0 / k, cy += y0 / k;
+    }
+    if (area < 0) std::reverse(borde_de.begin(), borde_de.end());
+    const auto angulo = [&](int v) {
+      return std::abs(std::remainder(
+          std::atan2(donde[v].second - cy, (donde[v].first - cx) * aspecto), 2 * M_PI));
+    };
+    const auto primero = std::min_element(borde_de.begin(), borde_de.end(),
+                                          [&](int a, int b) { return angulo(a) < angulo(b); });
+    std::rotate(borde_de.begin(), primero, borde_de.end());
+  }
+  const auto borde = en_curva(static_cast<int>(borde_de.size()), aspecto);
   std::vector<bool> fijo(total, false);
   for (std::size_t i = 0; i < borde.size(); i++)
-    pos[caras[fuera][i]] = borde[i], fijo[caras[fuera][i]] = true;
+    pos[borde_de[i]] = borde[i], fijo[borde_de[i]] = true;
   int k = 0;
   for (int v = 0; v < total; v++)
     if (!fijo[v]) incognita[v] = k++;
@@ -409,18 +447,198 @@ std::vector<std::pair<double, double>> tutte(int n, const Giros& giros,
     for (int v = 0; v < total; v++) {
       if (fijo[v]) continue;
       const int f = incognita[v];
-      a[f][f] = static_cast<double>(vecinos[v].size());
-      for (const int w : vecinos[v])
+      for (const int w : vecinos[v]) {
+        const double p = peso(v, w);
+        a[f][f] += p;
         if (fijo[w])
-          b[f] += eje_x ? pos[w].first : pos[w].second;
+          b[f] += p * (eje_x ? pos[w].first : pos[w].second);
         else
-          a[f][incognita[w]] -= 1;
+          a[f][incognita[w]] -= p;
+      }
     }
     resuelve(a, b);
     for (int v = 0; v < total; v++)
       if (!fijo[v]) (eje_x ? pos[v].first : pos[v].second) = b[incognita[v]];
   }
   pos.resize(n);
+  return pos;
+}
+
+// The graph made one piece, every other piece joined to node 0's by one
+// pair, then given the pairs of con_atajos and made 2-connected; its order
+// round each node. None when it has no drawing without crossings.
+std::optional<Giros> de_una_pieza(int n, const Pares& pares) {
+  Pares todos = pares;
+  std::vector<int> pieza(n, -1);
+  const Adyacencia vecinos = vecinos_de(n, pares);
+  for (int s = 0; s < n; s++) {
+    if (pieza[s] >= 0) continue;
+    if (s > 0) todos.push_back({0, s});
+    std::deque<int> cola{s};
+    pieza[s] = s;
+    while (!cola.empty()) {
+      const int u = cola.front();
+      cola.pop_front();
+      for (const int w : vecinos[u])
+        if (pieza[w] < 0) pieza[w] = s, cola.push_back(w);
+    }
+  }
+  std::optional<Giros> giros = incrusta(n, todos);
+  if (!giros) return std::nullopt;
+  giros = incrusta(n, con_atajos(*giros, todos));
+  biconecta(*giros);
+  return giros;
+}
+
+// Of the drawings, up to `cuantos` that leave the nodes furthest apart, the
+// nearly degenerate left out but for the best.
+std::vector<Dibujo> los_mas_holgados(std::vector<Dibujo> dibujos, const Giros& giros, int cuantos,
+                                     double aspecto) {
+  std::vector<std::pair<double, Dibujo>> hechos;
+  for (Dibujo& d : dibujos) {
+    const double h = holgura(d, giros, aspecto);
+    hechos.push_back({-h, std::move(d)});
+  }
+  std::stable_sort(hechos.begin(), hechos.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Dibujo> elegidos;
+  // Nodes closer than this would stand on one another however far apart
+  // they are spread.
+  constexpr double casi_juntos = 1e-4;
+  for (int i = 0; i < cuantos && i < static_cast<int>(hechos.size()); i++)
+    if (i == 0 || -hechos[i].first > casi_juntos) elegidos.push_back(std::move(hechos[i].second));
+  return elegidos;
+}
+
+// A 2-connected graph with every face cut into triangles: in each face
+// longer than a triangle, the pair of corners not yet joined that halves it
+// most evenly is joined, and each half cut again. Such a pair always exists:
+// two crossing pairs of corners cannot both run outside the face.
+Giros triangula(const Giros& giros) {
+  const int n = static_cast<int>(giros.size());
+  std::vector<std::vector<bool>> unidos(n, std::vector<bool>(n, false));
+  for (int v = 0; v < n; v++)
+    for (const int w : giros[v]) unidos[v][w] = true;
+  std::vector<Cara> pendientes = caras_de(giros);
+  while (!pendientes.empty()) {
+    const Cara c = pendientes.back();
+    pendientes.pop_back();
+    const int k = static_cast<int>(c.size());
+    if (k <= 3) continue;
+    int mejor_i = -1, mejor_j = -1, mejor_mitad = -1;
+    for (int i = 0; i < k; i++)
+      for (int j = i + 2; j < k; j++) {
+        const int mitad = std::min(j - i, k - (j - i));
+        if (mitad >= 2 && !unidos[c[i]][c[j]] && mitad > mejor_mitad)
+          mejor_i = i, mejor_j = j, mejor_mitad = mitad;
+      }
+    assert(mejor_i >= 0);
+    unidos[c[mejor_i]][c[mejor_j]] = unidos[c[mejor_j]][c[mejor_i]] = true;
+    pendientes.push_back(Cara(c.begin() + mejor_i, c.begin() + mejor_j + 1));
+    Cara otra(c.begin() + mejor_j, c.end());
+    otra.insert(otra.end(), c.begin(), c.begin() + mejor_i + 1);
+    pendientes.push_back(otra);
+  }
+  Pares pares;
+  for (int v = 0; v < n; v++)
+    for (int w = v + 1; w < n; w++)
+      if (unidos[v][w]) pares.push_back({v, w});
+  // With every face a triangle the graph has one drawing on the sphere, so
+  // its order round each node is found again from the pairs alone.
+  const std::optional<Giros> triangulado = incrusta(n, pares);
+  assert(triangulado);
+  return *triangulado;
+}
+
+// An order of the nodes of a graph whose faces are all triangles, `fuera`'s
+// first two corners first and its third last, in which each node after the
+// third meets two or more of those before it, all in a row on the outer
+// boundary of the drawing they make, and the nodes before it stay
+// 2-connected. Found from the last backwards: the leftmost node of the
+// boundary (neither end) that meets no other boundary node but its two
+// neighbours on it comes off, and its other neighbours take its place.
+std::vector<int> canonico(const Giros& giros, const Cara& fuera) {
+  const int n = static_cast<int>(giros.size());
+  std::vector<bool> quitado(n, false), en_borde(n, false);
+  std::vector<int> borde{fuera[0], fuera[2], fuera[1]};
+  for (const int v : borde) en_borde[v] = true;
+  std::vector<int> orden;
+  for (int k = n; k > 3; k--) {
+    std::size_t p = 1;
+    for (; p + 1 < borde.size(); p++) {
+      const int v = borde[p];
+      const auto en_el_borde = std::count_if(giros[v].begin(), giros[v].end(),
+                                             [&](int w) { return en_borde[w] && !quitado[w]; });
+      if (en_el_borde == 2) break;
+    }
+    assert(p + 1 < borde.size());
+    const int v = borde[p], antes = borde[p - 1], luego = borde[p + 1];
+    // Its neighbours between the two on the boundary, on the side where
+    // none has come off (the longer side when it is the last node).
+    const auto& g = giros[v];
+    const int grado = static_cast<int>(g.size());
+    const int i = static_cast<int>(std::find(g.begin(), g.end(), antes) - g.begin());
+    std::vector<int> mejor;
+    bool hallado = false;
+    for (const int paso : {1, grado - 1}) {
+      std::vector<int> entre;
+      bool limpio = true;
+      for (int t = (i + paso) % grado; g[t] != luego; t = (t + paso) % grado) {
+        if (quitado[g[t]]) limpio = false;
+        entre.push_back(g[t]);
+      }
+      if (limpio && (!hallado || entre.size() > mejor.size())) mejor = entre, hallado = true;
+    }
+    assert(hallado);
+    quitado[v] = true;
+    orden.push_back(v);
+    for (const int w : mejor) en_borde[w] = true;
+    borde.erase(borde.begin() + static_cast<std::ptrdiff_t>(p));
+    borde.insert(borde.begin() + static_cast<std::ptrdiff_t>(p), mejor.begin(), mejor.end());
+  }
+  orden.push_back(borde[1]);
+  orden.push_back(borde[2]);
+  orden.push_back(borde[0]);
+  std::reverse(orden.begin(), orden.end());
+  return orden;
+}
+
+// The shift method: the first three nodes as a triangle on the grid, then
+// each node above the row of boundary nodes it meets, at the crossing of the
+// slopes +1 and -1 from its two ends, after those beyond the first end have
+// moved one step right and those from the last end on two, each with the
+// nodes that hang below it. Every node on the (2n - 4) x (n - 2) grid, none
+// on another's line.
+Dibujo desplaza(const Giros& giros, const std::vector<int>& orden) {
+  const int n = static_cast<int>(giros.size());
+  std::vector<int> x(n, 0), y(n, 0);
+  std::vector<std::vector<int>> cuelga(n);  // per node, those that move with it
+  for (int v = 0; v < n; v++) cuelga[v] = {v};
+  x[orden[1]] = 2, x[orden[2]] = 1, y[orden[2]] = 1;
+  std::vector<int> borde{orden[0], orden[2], orden[1]};
+  for (int k = 3; k < n; k++) {
+    const int v = orden[k];
+    int p = static_cast<int>(borde.size()), q = -1;
+    for (int t = 0; t < static_cast<int>(borde.size()); t++)
+      if (std::find(giros[v].begin(), giros[v].end(), borde[t]) != giros[v].end())
+        p = std::min(p, t), q = std::max(q, t);
+    assert(p < q && std::all_of(borde.begin() + p, borde.begin() + q + 1, [&](int w) {
+             return std::find(giros[v].begin(), giros[v].end(), w) != giros[v].end();
+           }));
+    std::vector<int> debajo{v};
+    for (int t = p + 1; t < static_cast<int>(borde.size()); t++) {
+      for (const int u : cuelga[borde[t]]) x[u] += t < q ? 1 : 2;
+      if (t < q) debajo.insert(debajo.end(), cuelga[borde[t]].begin(), cuelga[borde[t]].end());
+    }
+    const int a = borde[p], b = borde[q];
+    x[v] = (x[a] + x[b] + y[b] - y[a]) / 2;
+    y[v] = (x[b] - x[a] + y[a] + y[b]) / 2;
+    cuelga[v] = debajo;
+    borde.erase(borde.begin() + p + 1, borde.begin() + q);
+    borde.insert(borde.begin() + p + 1, v);
+  }
+  Dibujo pos(n);
+  for (int v = 0; v < n; v++) pos[v] = {x[v], y[v]};
   return pos;
 }
 
@@ -483,44 +701,64 @@ std::vector<std::vector<std::pair<double, double>>> sin_cruces(int nodos, const 
     const auto puntos = en_curva(std::max(nodos, 1), aspecto);
     return {std::vector(puntos.begin(), puntos.begin() + nodos)};
   }
-  // Every other piece joined to node 0's by one pair, so that it is one piece.
-  Pares todos = pares;
-  std::vector<int> pieza(nodos, -1);
-  const Adyacencia vecinos = vecinos_de(nodos, pares);
-  for (int s = 0; s < nodos; s++) {
-    if (pieza[s] >= 0) continue;
-    if (s > 0) todos.push_back({0, s});
-    std::deque<int> cola{s};
-    pieza[s] = s;
-    while (!cola.empty()) {
-      const int u = cola.front();
-      cola.pop_front();
-      for (const int w : vecinos[u])
-        if (pieza[w] < 0) pieza[w] = s, cola.push_back(w);
-    }
-  }
-  std::optional<Giros> giros = incrusta(nodos, todos);
+  const std::optional<Giros> giros = de_una_pieza(nodos, pares);
   if (!giros) return {};
-  giros = incrusta(nodos, con_atajos(*giros, todos));
-  biconecta(*giros);
   const std::vector<Cara> caras = caras_de(*giros);
   std::vector<int> orden(caras.size());
   for (std::size_t c = 0; c < caras.size(); c++) orden[c] = static_cast<int>(c);
   std::stable_sort(orden.begin(), orden.end(),
                    [&](int a, int b) { return caras[a].size() > caras[b].size(); });
-  // Of the longest faces outside, those that leave the nodes furthest apart.
-  std::vector<std::pair<double, std::vector<std::pair<double, double>>>> hechos;
-  for (std::size_t i = 0; i < orden.size() && i < 12; i++) {
-    auto pos = tutte(nodos, *giros, caras, orden[i], aspecto);
-    hechos.push_back({-holgura(pos, *giros, aspecto), std::move(pos)});
+  std::vector<Dibujo> hechos;
+  for (std::size_t i = 0; i < orden.size() && i < 12; i++)
+    hechos.push_back(tutte(nodos, *giros, caras, orden[i], aspecto));
+  return los_mas_holgados(std::move(hechos), *giros, cuantos, aspecto);
+}
+
+std::vector<std::vector<std::pair<double, double>>> en_cuadricula(int nodos, const Pares& pares,
+                                                                  int cuantos, double aspecto) {
+  if (nodos < 3) return sin_cruces(nodos, pares, cuantos, aspecto);
+  const std::optional<Giros> giros = de_una_pieza(nodos, pares);
+  if (!giros) return {};
+  const Giros triangulado = triangula(*giros);
+  const std::vector<Cara> triangulos = caras_de(triangulado);
+  std::vector<Cara> caras = caras_de(*giros);
+  std::stable_sort(caras.begin(), caras.end(),
+                   [](const Cara& a, const Cara& b) { return a.size() > b.size(); });
+  // Outside, a triangle cut from one of the longest faces, so that the face
+  // its cuts leave open can spread over the area.
+  std::vector<Dibujo> hechos;
+  for (std::size_t c = 0; c < caras.size() && static_cast<int>(hechos.size()) < cuantos; c++) {
+    const std::uint64_t esquinas = mascara(caras[c]);
+    const auto fuera = std::find_if(triangulos.begin(), triangulos.end(),
+                                    [&](const Cara& t) { return (mascara(t) & ~esquinas) == 0; });
+    if (fuera == triangulos.end()) continue;
+    Dibujo pos = desplaza(triangulado, canonico(triangulado, *fuera));
+    // From the grid's (2n - 4) x (n - 2) to [-1, 1] on both axes.
+    for (auto& [x, y] : pos) x = x / (nodos - 2) - 1, y = 1 - 2 * y / (nodos - 2);
+    hechos.push_back(std::move(pos));
   }
-  std::stable_sort(hechos.begin(), hechos.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<std::vector<std::pair<double, double>>> dibujos;
-  // Nodes closer than this would stand on one another however far apart
-  // they are spread.
-  constexpr double casi_juntos = 1e-4;
-  for (int i = 0; i < cuantos && i < static_cast<int>(hechos.size()); i++)
-    if (i == 0 || -hechos[i].first > casi_juntos) dibujos.push_back(std::move(hechos[i].second));
-  return dibujos;
+  return los_mas_holgados(std::move(hechos), *giros, cuantos, aspecto);
+}
+
+std::vector<std::pair<double, double>> sin_cruces_como(
+    int nodos, const Pares& pares, const std::vector<std::pair<double, double>>& guia,
+    double aspecto) {
+  if (nodos < 3) return sin_cruces(nodos, pares, 1, aspecto)[0];
+  const std::optional<Giros> giros = de_una_pieza(nodos, pares);
+  if (!giros) return {};
+  const std::vector<Cara> caras = caras_de(*giros);
+  // Outside, the face that encloses most in the guide.
+  int fuera = 0;
+  double mayor = -1;
+  for (int c = 0; c < static_cast<int>(caras.size()); c++) {
+    double area = 0;
+    const int k = static_cast<int>(caras[c].size());
+    for (int i = 0; i < k; i++) {
+      const auto [x0, y0] = guia[caras[c][i]];
+      const auto [x1, y1] = guia[caras[c][(i + 1) % k]];
+      area += x0 * y1 - x1 * y0;
+    }
+    if (std::abs(area) > mayor) mayor = std::abs(area), fuera = c;
+  }
+  return tutte(nodos, *giros, caras, fuera, aspecto, &guia);
 }

@@ -118,6 +118,58 @@ TEST(Disposicion, RandomGraphsDrawnWithoutACrossingAreDrawnWithoutOne) {
   }
 }
 
+struct Serie {
+  std::uint32_t semilla;
+  int cuantos, n_min, n_max;
+  double densidad;
+};
+
+void espera_sin_cruces(const std::string& cual, const Grafo& g) {
+  const Lectura l = dibuja_y_lee(cual, g);
+  EXPECT_EQ(l.cruces, 0) << cual;
+  EXPECT_EQ(l.atraviesan, 0) << cual;
+}
+
+std::string cual(const Serie& s, int k, const Grafo& g) {
+  return "seed " + std::to_string(s.semilla) + ", graph " + std::to_string(k) + ": " + describe(g);
+}
+
+// Every graph of the series drawn without a crossing and without a line
+// through a circle, each edge joining its pair.
+void espera_sin_cruces(const Serie& s) {
+  const std::vector<Grafo> grafos =
+      planos_al_azar(s.semilla, s.cuantos, s.n_min, s.n_max, s.densidad);
+  for (int k = 0; k < s.cuantos; k++) espera_sin_cruces(cual(s, k, grafos[k]), grafos[k]);
+}
+
+TEST(Disposicion, RandomGraphsOfEightToSixteenNodesDrawnWithoutACrossingOrALineThroughACircle) {
+  espera_sin_cruces({21, 20, 8, 16, 1.0});
+}
+
+TEST(Disposicion, RandomGraphsOfSeventeenToTwentyFiveNodesDrawnSo) {
+  espera_sin_cruces({22, 20, 17, 25, 0.9});
+}
+
+// The densest, where a drawing that only keeps the crossings out crowds the
+// nodes: nearly as many pairs as a triangulation of well spread centres.
+TEST(Disposicion, RandomGraphsOfTwentySixToThirtyNodesDrawnSo) {
+  espera_sin_cruces({23, 12, 26, 30, 0.9});
+  espera_sin_cruces({24, 12, 26, 30, 0.8});
+}
+
+// Graphs that an earlier layout, spreading barycentric drawings alone, drew
+// with crossings or lines through circles: the last of each series.
+TEST(Disposicion, RandomGraphsOnceDrawnWithCrossingsOrLinesThroughCircles) {
+  const Serie series[] = {
+      {25, 1, 20, 30, 0.9},  {73, 1, 20, 30, 0.9},  {102, 2, 20, 30, 0.9}, {153, 2, 20, 30, 0.9},
+      {600, 2, 26, 30, 0.9}, {607, 1, 26, 30, 0.9}, {612, 2, 26, 30, 0.9}, {616, 2, 26, 30, 0.9},
+  };
+  for (const Serie& s : series) {
+    const Grafo g = planos_al_azar(s.semilla, s.cuantos, s.n_min, s.n_max, s.densidad).back();
+    espera_sin_cruces(cual(s, s.cuantos - 1, g), g);
+  }
+}
+
 // Each at its crossing number, which straight lines reach for all of them
 // (up to three crossings they always can); but the Tutte-Coxeter graph,
 // held to what the search reaches.

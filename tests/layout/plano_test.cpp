@@ -1,7 +1,8 @@
 // Drawing without crossings: the graphs that have such a drawing are told
 // apart from those that have none, the order round each node is one of a
 // drawing on the plane (Euler's count of faces holds), and the straight-line
-// drawings made from it have no crossing and no node on a line it is not on.
+// drawings made from it (barycentric, shaped after another drawing, or on a
+// grid) have no crossing and no node on a line it is not on.
 #include "layout/plano.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,29 @@ void espera_plano(const std::string& nombre, const Grafo& g) {
   for (const Posiciones& d : dibujos) {
     EXPECT_EQ(fallo_de_dibujo(p, d), "") << nombre;
     for (const auto& [x, y] : d) EXPECT_TRUE(std::abs(x) <= 1 && std::abs(y) <= 1) << nombre;
+  }
+  // Shaped after one of those drawings shaken into crossings: none is kept.
+  std::mt19937 rng(g.nodos);
+  std::uniform_real_distribution<double> u(-0.3, 0.3);
+  Posiciones guia = dibujos[0];
+  for (auto& [x, y] : guia) x += u(rng), y += u(rng);
+  const Posiciones como = sin_cruces_como(g.nodos, p, guia, 2.3);
+  EXPECT_EQ(fallo_de_dibujo(p, como), "") << nombre << ", shaped after another drawing";
+  for (const auto& [x, y] : como) EXPECT_TRUE(std::abs(x) <= 1 && std::abs(y) <= 1) << nombre;
+  const auto en_la_rejilla = en_cuadricula(g.nodos, p, 2, 2.3);
+  ASSERT_FALSE(en_la_rejilla.empty()) << nombre;
+  for (const Posiciones& d : en_la_rejilla) {
+    EXPECT_EQ(fallo_de_dibujo(p, d), "") << nombre << ", on the grid";
+    if (g.nodos < 3) continue;
+    // Steps of the grid: 2n - 4 across, n - 2 up.
+    const double pasos = g.nodos - 2;
+    for (const auto& [x, y] : d) {
+      const double columna = (x + 1) * pasos, fila = (1 - y) * pasos / 2;
+      EXPECT_NEAR(columna, std::round(columna), 1e-9) << nombre;
+      EXPECT_NEAR(fila, std::round(fila), 1e-9) << nombre;
+      EXPECT_TRUE(columna > -1e-9 && columna < 2 * pasos + 1e-9) << nombre;
+      EXPECT_TRUE(fila > -1e-9 && fila < pasos + 1e-9) << nombre;
+    }
   }
 }
 

@@ -276,3 +276,16 @@ inline Grafo plano_al_azar(int n, double densidad, std::mt19937& rng) {
   for (const auto& [a, b] : puestos) g.aristas.push_back({nombre[a], nombre[b]});
   return g;
 }
+
+// The graphs plano_al_azar gives one after another from `semilla`, each
+// asked for between n_min and n_max centres.
+inline std::vector<Grafo> planos_al_azar(std::uint32_t semilla, int cuantos, int n_min, int n_max,
+                                         double densidad) {
+  std::mt19937 rng(semilla);
+  std::vector<Grafo> grafos;
+  for (int k = 0; k < cuantos; k++) {
+    const int n = std::uniform_int_distribution<int>(n_min, n_max)(rng);
+    grafos.push_back(plano_al_azar(n, densidad, rng));
+  }
+  return grafos;
+}
