@@ -262,7 +262,8 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto,
+                       std::uint32_t primeros) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
@@ -274,7 +275,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 #endif
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
-  SaturacionPorTramos por_saturacion(n, unidos, pista, anota);
+  SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   for (int partes = primeras_partes;; partes = std::min(2 * partes, 1 << 30)) {
