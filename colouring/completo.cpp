@@ -36,6 +36,16 @@ constexpr int primeras_partes = 256;
 // nodes, so that the two take about as long, and after a refusal four times
 // more or fewer, toward the search that gave it.
 constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
+// Where the search by saturation's refusals of splits in its last turn
+// rested on more than this share of the nodes on average, the clause search's
+// next turn has four times fewer conflicts. A small part that needs five
+// colours, hidden among others, is what the clause search learns once and
+// the search by saturation refutes again and again: there its refusals rest
+// on that part and the few nodes around it, half of 30 nodes or fewer. On
+// the Mycielski-type drawings they rest on two thirds or more, and the
+// search by saturation is the faster by far.
+constexpr double parte_grande = 0.6;
+constexpr int hacia_saturacion = 4;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.
@@ -287,7 +297,9 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
     }
     if (v != Veredicto::sin_decidir) break;
     if (!por_clausulas) por_clausulas.emplace(n, unidos);
-    v = por_clausulas->avanza(partes / reparto->partes_por_conflicto);
+    const bool sin_parte_pequena = por_saturacion.nodos_por_refutacion() >= parte_grande * n;
+    v = por_clausulas->avanza(
+        partes / (reparto->partes_por_conflicto * (sin_parte_pequena ? hacia_saturacion : 1)));
     if (v == Veredicto::coloreable) por_clausulas->colores(propios);
     if (v == Veredicto::no_coloreable) {
       su_nucleo = por_clausulas->nucleo();
