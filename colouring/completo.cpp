@@ -46,6 +46,10 @@ constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 // search by saturation is the faster by far.
 constexpr double parte_grande = 0.6;
 constexpr int hacia_saturacion = 4;
+// A turn of fewer conflicts is left out: building the clause search costs
+// more than so few conflicts tell (the part to blame's checks, leaning
+// toward the search by saturation, would have turns of 1, 2 and 4).
+constexpr long menos_conflictos = 8;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.
@@ -296,10 +300,12 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
     if (v != Veredicto::sin_decidir) break;
-    if (!por_clausulas) por_clausulas.emplace(n, unidos);
     const bool sin_parte_pequena = por_saturacion.nodos_por_refutacion() >= parte_grande * n;
-    v = por_clausulas->avanza(
-        partes / (reparto->partes_por_conflicto * (sin_parte_pequena ? hacia_saturacion : 1)));
+    const long conflictos =
+        partes / (reparto->partes_por_conflicto * (sin_parte_pequena ? hacia_saturacion : 1));
+    if (conflictos < menos_conflictos) continue;
+    if (!por_clausulas) por_clausulas.emplace(n, unidos);
+    v = por_clausulas->avanza(conflictos);
     if (v == Veredicto::coloreable) por_clausulas->colores(propios);
     if (v == Veredicto::no_coloreable) {
       su_nucleo = por_clausulas->nucleo();
