@@ -28,9 +28,6 @@
 
 namespace {
 
-// The first turn of the search by saturation, in splits; every turn after
-// has twice the one before. Most drawings are decided within it.
-constexpr int primeras_partes = 256;
 // A turn of the clause search has one conflict for so many splits of the
 // turn before (Reparto): at first 16, about the ratio of their costs on 30
 // nodes, so that the two take about as long, and after a refusal four times
@@ -292,8 +289,9 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
   SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
-  for (int partes = primeras_partes;; partes = std::min(2 * partes, 1 << 30)) {
+  for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
     v = por_saturacion.avanza(partes, propios, &su_nucleo);
+    reparto->ultimo_tramo = partes;
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");

@@ -14,10 +14,11 @@
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
 // - The nodes kept so far are, but for any the 4-core drops later, in the
-//   part, so a set's refusal rests on them: the search by saturation splits
-//   on them first. On the
-//   Mycielski-type drawings, where every refusal rests on all the nodes left,
-//   that makes each refusal several times cheaper.
+//   part, so a set's refusal rests on them: where Colorea's own refusal took
+//   the search by saturation more than its first turn, it splits on them
+//   first. On the Mycielski-type drawings, where every refusal rests on all
+//   the nodes left, that makes each refusal several times cheaper; on
+//   drawings refused within the first turn the usual order is the cheaper.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
@@ -154,8 +155,10 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   // Those after i that are left were kept, when the rest needed four colours
   // without them.
   Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
+  const bool dificil = conocido.reparto.ultimo_tramo > primer_tramo;
   for (int i = no_bastan - 1; i >= 0; i--)
-    if (contiene(parte, i) && necesita_cinco(parte & ~nodo(i), parte & ~(nodo(i + 1) - 1)))
+    if (contiene(parte, i) &&
+        necesita_cinco(parte & ~nodo(i), dificil ? parte & ~(nodo(i + 1) - 1) : 0))
       parte = cuatro_nucleo(parte & ~nodo(i), unidos);
   return parte;
 }
