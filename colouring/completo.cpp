@@ -28,14 +28,25 @@
 
 namespace {
 
-// The first turn of the search by saturation, in splits; every turn after
-// has twice the one before. Most drawings are decided within it.
-constexpr int primeras_partes = 256;
 // A turn of the clause search has one conflict for so many splits of the
 // turn before (Reparto): at first 16, about the ratio of their costs on 30
 // nodes, so that the two take about as long, and after a refusal four times
 // more or fewer, toward the search that gave it.
 constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
+// Where the search by saturation's refusals of splits in its last turn
+// rested on more than this share of the nodes on average, the clause search's
+// next turn has four times fewer conflicts. A small part that needs five
+// colours, hidden among others, is what the clause search learns once and
+// the search by saturation refutes again and again: there its refusals rest
+// on that part and the few nodes around it, half of 30 nodes or fewer. On
+// the Mycielski-type drawings they rest on two thirds or more, and the
+// search by saturation is the faster by far.
+constexpr double parte_grande = 0.6;
+constexpr int hacia_saturacion = 4;
+// A turn of fewer conflicts is left out: building the clause search costs
+// more than so few conflicts tell (the part to blame's checks, leaning
+// toward the search by saturation, would have turns of 1, 2 and 4).
+constexpr long menos_conflictos = 8;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.
@@ -262,7 +273,8 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto,
+                       std::uint32_t primeros) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
@@ -274,19 +286,24 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 #endif
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
-  SaturacionPorTramos por_saturacion(n, unidos, pista, anota);
+  SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
-  for (int partes = primeras_partes;; partes = std::min(2 * partes, 1 << 30)) {
+  for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
     v = por_saturacion.avanza(partes, propios, &su_nucleo);
+    reparto->ultimo_tramo = partes;
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
     if (v != Veredicto::sin_decidir) break;
+    const bool sin_parte_pequena = por_saturacion.nodos_por_refutacion() >= parte_grande * n;
+    const long conflictos =
+        partes / (reparto->partes_por_conflicto * (sin_parte_pequena ? hacia_saturacion : 1));
+    if (conflictos < menos_conflictos) continue;
     if (!por_clausulas) por_clausulas.emplace(n, unidos);
-    v = por_clausulas->avanza(partes / reparto->partes_por_conflicto);
+    v = por_clausulas->avanza(conflictos);
     if (v == Veredicto::coloreable) por_clausulas->colores(propios);
     if (v == Veredicto::no_coloreable) {
       su_nucleo = por_clausulas->nucleo();

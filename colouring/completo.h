@@ -18,14 +18,19 @@
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
 // broken, turns of doubling budgets until one of them decides: 256 splits,
 // 16 conflicts, 512 more splits, 32 more conflicts, and so on (Reparto,
-// below, may change the share). So drawings do reach the clause search
-// within Colorea, by design: any that the search by saturation leaves
-// undecided after 256 splits, such as a small part that needs five colours
-// hidden in a 4-core of 30 nodes (bench/adversarial_refused.txt holds
-// some), and the clause search decides many of them first.
+// below, may change the share; a turn of the clause search has four times
+// fewer conflicts after one where the search by saturation's refusals
+// rested on most of the nodes, with no small part it keeps refuting; a
+// turn of fewer than 8 conflicts is left out). So drawings do reach the
+// clause search within Colorea, by design: any that the search by
+// saturation leaves undecided after 256 splits, such as a small part that
+// needs five colours hidden in a 4-core of 30 nodes
+// (bench/adversarial_refused.txt holds some), and the clause search decides
+// many of them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
-// the search by saturation to try first (saturacion.h). Where no colouring
+// the search by saturation to try first (saturacion.h), and `primeros` the
+// nodes it splits on before the others (SaturacionPorTramos). Where no colouring
 // exists and `nucleo` is not null it writes there a set of nodes (bit i for
 // node i) that need five colours on their own: the nodes the refusal rested
 // on, often far fewer than n. In builds with assertions every colouring is
@@ -53,11 +58,17 @@
 // its turns.
 struct Reparto {
   int partes_por_conflicto = 16;
+  // The splits of the search by saturation's turn in which the last call
+  // decided: primer_tramo where it was easy, thousands where it was hard.
+  int ultimo_tramo = 0;
 };
+// The first turn of the search by saturation, in splits; every turn after
+// has twice the one before. Most drawings are decided within it.
+inline constexpr int primer_tramo = 256;
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,
-                       Reparto* reparto = nullptr);
+                       Reparto* reparto = nullptr, std::uint32_t primeros = 0);
 bool busqueda_completa(std::int8_t* vred);
 
 // Where busqueda_completa last refused a drawing whose pairs are exactly

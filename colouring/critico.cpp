@@ -13,6 +13,12 @@
 //   where it does not, the complete search tries its colours first.
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
+// - The nodes kept so far are, but for any the 4-core drops later, in the
+//   part, so a set's refusal rests on them: where Colorea's own refusal took
+//   the search by saturation more than its first turn, it splits on them
+//   first. On the Mycielski-type drawings, where every refusal rests on all
+//   the nodes left, that makes each refusal several times cheaper; on
+//   drawings refused within the first turn the usual order is the cheaper.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
@@ -77,11 +83,12 @@ bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos) {
   return true;
 }
 
-// The complete search on the subgraph of `nodos`, renumbered from 0; where
-// four colours suffice their colouring is written to `c`, where they do not
-// the nodes that need five on their own to `refutados`.
+// The complete search on the subgraph of `nodos`, renumbered from 0,
+// splitting on `primeros` first; where four colours suffice their colouring
+// is written to `c`, where they do not the nodes that need five on their own
+// to `refutados`.
 bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
-                   Nodos& refutados, Reparto& reparto) {
+                   Nodos& refutados, Reparto& reparto, Nodos primeros) {
   int indice[max_nodos];
   int m = 0;
   for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
@@ -92,8 +99,11 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
   std::int16_t color[max_nodos], pista[max_nodos] = {};
   for (int a = 0; cerca != nullptr && a < m; a++)
     if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];
-  std::uint32_t nucleo = 0;
-  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &reparto)) {
+  std::uint32_t nucleo = 0, sus_primeros = 0;
+  for (int a = 0; a < m; a++)
+    if (contiene(primeros, indice[a])) sus_primeros |= nodo(a);
+  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &reparto,
+                         sus_primeros)) {
     refutados = 0;
     for (int a = 0; a < m; a++)
       if (nucleo >> a & 1) refutados |= nodo(indice[a]);
@@ -122,7 +132,7 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   const Rechazo conocido = rechazo_conocido(n, unidos);
   Nodos refutados = conocido.nucleo;
   Reparto reparto = conocido.reparto;
-  auto necesita_cinco = [&](Nodos nodos) {
+  auto necesita_cinco = [&](Nodos nodos, Nodos primeros = 0) {
     nodos = cuatro_nucleo(nodos, unidos);
     if (nodos == 0) return false;
     if ((refutados & ~nodos) == 0) return true;
@@ -131,7 +141,7 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
       if (extiende(c, nodos, unidos)) return false;
     Coloreo c;
     if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), c, refutados,
-                       reparto))
+                       reparto, primeros))
       return true;
     hallados.push_back(c);
     return false;
@@ -142,9 +152,13 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     const int h = (bastan + no_bastan) / 2;
     (necesita_cinco(nodo(h + 1) - 1) ? no_bastan : bastan) = h;
   }
+  // Those after i that are left were kept, when the rest needed four colours
+  // without them.
   Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
+  const bool dificil = conocido.reparto.ultimo_tramo > primer_tramo;
   for (int i = no_bastan - 1; i >= 0; i--)
-    if (contiene(parte, i) && necesita_cinco(parte & ~nodo(i)))
+    if (contiene(parte, i) &&
+        necesita_cinco(parte & ~nodo(i), dificil ? parte & ~(nodo(i + 1) - 1) : 0))
       parte = cuatro_nucleo(parte & ~nodo(i), unidos);
   return parte;
 }

@@ -93,8 +93,13 @@ struct Marco {
 // stop when its splits run out and go on from there when given more.
 class SaturacionPorTramos::Motor {
  public:
-  Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol);
+  Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol,
+        std::uint32_t primeros = 0);
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo);
+  double nodos_por_refutacion() const {
+    return refutadas == 0 ? 0
+                          : static_cast<double>(nodos_refutados) / static_cast<double>(refutadas);
+  }
 
  private:
   const Adyacencia& unidos;
@@ -105,11 +110,14 @@ class SaturacionPorTramos::Motor {
   std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
   std::uint32_t clique = 0;                       // coloured before any other node
+  std::uint32_t primeros = 0;                     // split on before the others
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
   // Per coloured node: the nodes its colour rests on, itself and, where it
   // was left one colour, those that took the others from it, and so on.
   std::array<std::uint32_t, max_nodos> razon{};
   std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
+  // Splits refuted in the last avanza, and the nodes their refusals rested on.
+  long refutadas = 0, nodos_refutados = 0;
 
   // Where the search stands between calls.
   Estado base;                            // the parts not searched yet start from here
@@ -197,14 +205,17 @@ void Saturacion::aparta(Estado& e) {
   }
 }
 
-// A node of the clique while one is left; then the fewest colours open, the
-// most neighbours still to colour, the lowest index.
+// A node of the clique while one is left; then, among the first ones while
+// one is left, the fewest colours open, the most neighbours still to colour,
+// the lowest index.
 int Saturacion::elige(const Estado& e) const {
   if (e.por_colorear & clique) return std::countr_zero(e.por_colorear & clique);
   const Cuentas k = cuenta(e);
-  std::uint32_t menos = e.por_colorear & ~k.tres;
-  if (menos == 0) menos = e.por_colorear & ~k.cuatro;
-  if (menos == 0) menos = e.por_colorear;
+  const std::uint32_t entre =
+      (e.por_colorear & primeros) != 0 ? e.por_colorear & primeros : e.por_colorear;
+  std::uint32_t menos = entre & ~k.tres;
+  if (menos == 0) menos = entre & ~k.cuatro;
+  if (menos == 0) menos = entre;
   int mejor = -1, mejor_grado = -1;
   for (; menos != 0; menos &= menos - 1) {
     const int v = std::countr_zero(menos);
@@ -279,6 +290,8 @@ Veredicto Saturacion::busca() {
       const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) |
                               sin_colores(m.e, m.v, todos_los_colores & ~libres(m.e, m.v));
       alto--;
+      refutadas++;
+      nodos_refutados += cuantos_nodos(r);
       if (recibe(r)) return Veredicto::no_coloreable;
       continue;
     }
@@ -331,8 +344,8 @@ std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
 }  // namespace
 
 Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                  std::vector<PasoArbol>* arbol)
-    : unidos(unidos), n(n), pista(pista), arbol(arbol) {
+                  std::vector<PasoArbol>* arbol, std::uint32_t primeros)
+    : unidos(unidos), n(n), pista(pista), arbol(arbol), primeros(primeros) {
   Estado& e = base;
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
   e.con_color.fill(e.por_colorear);
@@ -350,6 +363,7 @@ Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
 // above its tree.
 Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo) {
   partes_restantes = max_partes;
+  refutadas = nodos_refutados = 0;
   while (final == Veredicto::sin_decidir) {
     if (!en_parte && resto == 0) {
       final = Veredicto::coloreable;
@@ -400,14 +414,18 @@ void Saturacion::colorea_apartados(std::int16_t* colores) {
 }
 
 SaturacionPorTramos::SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                                         std::vector<PasoArbol>* arbol)
-    : motor(std::make_unique<Motor>(n, unidos, pista, arbol)) {}
+                                         std::vector<PasoArbol>* arbol, std::uint32_t primeros)
+    : motor(std::make_unique<Motor>(n, unidos, pista, arbol, primeros)) {}
 
 SaturacionPorTramos::~SaturacionPorTramos() = default;
 
 Veredicto SaturacionPorTramos::avanza(int max_partes, std::int16_t* colores,
                                       std::uint32_t* nucleo) {
   return motor->avanza(max_partes, colores, nucleo);
+}
+
+double SaturacionPorTramos::nodos_por_refutacion() const {
+  return motor->nodos_por_refutacion();
 }
 
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,

@@ -47,15 +47,22 @@ Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes
 // splits and goes on where the last one stopped, so that a caller may share
 // its time with another method. Once decided it answers the same again.
 // `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
+// While any of `primeros` (bit i for node i) is still to be coloured, it
+// splits only on those, by the same order among them: a caller that knows
+// which nodes a refusal likely rests on has them refuted first. The verdict
+// is the same; the colouring found and the tree may differ.
 class SaturacionPorTramos {
  public:
   SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                      std::vector<PasoArbol>* arbol);
+                      std::vector<PasoArbol>* arbol, std::uint32_t primeros = 0);
   ~SaturacionPorTramos();
   SaturacionPorTramos(const SaturacionPorTramos&) = delete;
   SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;
 
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo = nullptr);
+  // Of the splits the last avanza refuted, how many nodes a refusal rested
+  // on, on average; 0 where it refuted none.
+  double nodos_por_refutacion() const;
 
   class Motor;
 

@@ -282,3 +282,80 @@ TEST(Saturacion, ItsCoresNeedFiveColoursOnTheirOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Splitting first on any nodes given, the search decides as before: the
+// same verdict, a valid colouring, a tree the clause checker accepts and a
+// core that needs five colours on its own.
+TEST(SaturacionPorTramos, SplittingOnGivenNodesFirstKeepsTheVerdict) {
+  std::mt19937 rng(77);
+  for (const Grafo& g : de_todo_un_poco()) {
+    SCOPED_TRACE(describe(g));
+    const Adyacencia unidos = adyacencia_de(g);
+    std::int16_t colores[max_nodos];
+    const Veredicto v = colorea_por_saturacion(g.nodos, unidos, 1 << 30, nullptr, colores, nullptr);
+    const std::uint32_t todos = (std::uint32_t{1} << g.nodos) - 1;
+    for (const std::uint32_t primeros :
+         {todos, todos >> (g.nodos / 2), static_cast<std::uint32_t>(rng()) & todos}) {
+      SCOPED_TRACE("first " + std::to_string(primeros));
+      std::vector<PasoArbol> arbol;
+      std::uint32_t nucleo = 0;
+      SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, &arbol, primeros);
+      ASSERT_EQ(busqueda.avanza(1 << 30, colores, &nucleo), v);
+      if (v == Veredicto::coloreable) {
+        EXPECT_EQ(fallo_de_coloreo(g, como_vector(colores, g.nodos)), "");
+        continue;
+      }
+      EXPECT_TRUE(refutacion_comprobada(g.nodos, unidos, arbol));
+      EXPECT_TRUE(refutacion_comprobada(g.nodos, entre(unidos, nucleo), arbol));
+      EXPECT_FALSE(cuatro_coloreable_por_clausulas(g.nodos, entre(unidos, nucleo), colores));
+    }
+  }
+}
+
+// Two parts that each need five colours, joined by one edge: the 23-node
+// Mycielski graph and a ring of five with two joined nodes after it. The
+// refusal rests on the part the search is told to split on first, whichever.
+TEST(SaturacionPorTramos, ARefusalRestsOnTheNodesSplitOnFirst) {
+  Grafo dos = mycielski(mycielski(ciclo(5)));
+  for (auto [a, b] : anillo_y_dos(5).aristas) dos.aristas.push_back({a + 23, b + 23});
+  dos.nodos = 30;
+  dos.aristas.push_back({0, 23});
+  const Adyacencia unidos = adyacencia_de(dos);
+  for (const std::uint32_t parte : {de_a(0, 22), de_a(23, 29)}) {
+    std::int16_t colores[max_nodos];
+    std::vector<PasoArbol> arbol;
+    std::uint32_t nucleo = 0;
+    SaturacionPorTramos busqueda(dos.nodos, unidos, nullptr, &arbol, parte);
+    ASSERT_EQ(busqueda.avanza(1 << 30, colores, &nucleo), Veredicto::no_coloreable);
+    EXPECT_EQ(nucleo, parte);
+    EXPECT_TRUE(refutacion_comprobada(dos.nodos, entre(unidos, nucleo), arbol));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// What the turns of completo.h lean on (0.6 of the nodes): where a small
+// part that needs five colours is hidden among others, the search's refusals
+// of splits rest on fewer than half of the nodes; on the Mycielski graph,
+// on three quarters.
+TEST(SaturacionPorTramos, ItsRefusalsRestOnFewNodesWhereASmallPartIsHidden) {
+  std::mt19937 rng(8);
+  std::vector<Grafo> escondidas;
+  for (int k = 0; k < 6; k++) escondidas.push_back(parte_escondida(80 + k, rng));
+  const auto media = [](const Grafo& g) {
+    const Adyacencia unidos = adyacencia_de(g);
+    std::int16_t colores[max_nodos];
+    SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, nullptr);
+    busqueda.avanza(256, colores);
+    return busqueda.nodos_por_refutacion() / g.nodos;
+  };
+  for (const Grafo& g : escondidas) EXPECT_LE(media(g), 0.5) << describe(g);
+  EXPECT_GE(media(mycielski(mycielski(ciclo(5)))), 0.7);
+  EXPECT_EQ(media(completo(4)), 0) << "coloured without a refusal";
+}
+
+}  // namespace
