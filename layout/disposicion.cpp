@@ -808,17 +808,101 @@ void sacude(Dibujo& d, int n, int cota, bool plano, double presupuesto, std::uin
   }
 }
 
+// The smallest s (n a multiple of it, at least three times over) such that
+// adding s to every node, round n, takes pairs to pairs: the numbering turns
+// the graph onto itself n / s times round. 0 when there is none.
+int giro_de(const Grafo& g) {
+  for (int s = 1; 3 * s <= g.n; s++) {
+    const auto lleva = [&](std::pair<int, int> par) {
+      const auto& v = g.vecinos[(par.first + s) % g.n];
+      return std::find(v.begin(), v.end(), (par.second + s) % g.n) != v.end();
+    };
+    if (g.n % s == 0 && std::all_of(g.pares.begin(), g.pares.end(), lleva)) return s;
+  }
+  return 0;
+}
+
+// A drawing as symmetric as that turn: the nodes of one block of s, each at
+// a radius and an angle, and every other block the same turned by 360 / k
+// degrees (k = n / s), on an ellipse filling the area; the block's places
+// annealed for fewest crossings, lines through circles and centres too near,
+// from a few random beginnings, as far as `presupuesto` goes (in pairs of
+// lines, or of a line and a node, or of nodes).
+std::vector<P> girado(const Grafo& g, int s, double presupuesto) {
+  const int k = g.n / s, m = static_cast<int>(g.pares.size());
+  const auto pon = [&](const std::vector<P>& bloque) {
+    std::vector<P> pos(g.n);
+    for (int v = 0; v < g.n; v++) {
+      const P polar = bloque[v % s];
+      const double angulo = polar.y + 2 * M_PI * (v / s) / k;
+      pos[v] = {x_min + ancho / 2 * (1 + polar.x * std::cos(angulo)),
+                y_min + alto / 2 * (1 + polar.x * std::sin(angulo))};
+    }
+    return pos;
+  };
+  // A crossing 1, a line through a circle or two centres too near 3.
+  const auto nota = [&](const std::vector<P>& pos) {
+    double r = 0;
+    for (int e = 0; e < m; e++) {
+      const auto [a, b] = g.pares[e];
+      for (int f = e + 1; f < m; f++)
+        if (!comparten_nodo(g.pares[e], g.pares[f]) &&
+            se_cruzan(pos[a], pos[b], pos[g.pares[f].first], pos[g.pares[f].second]))
+          r += por_cruce;
+      for (int w = 0; w < g.n; w++)
+        if (w != a && w != b &&
+            distancia2_a_segmento(pos[w], pos[a], pos[b]) < atraviesa * atraviesa)
+          r += por_atravesar;
+    }
+    for (int v = 0; v < g.n; v++)
+      for (int w = v + 1; w < g.n; w++)
+        if (std::max(std::abs(pos[v].x - pos[w].x), std::abs(pos[v].y - pos[w].y)) < separa)
+          r += por_atravesar;
+    return r;
+  };
+  const double trabajo = m * (m / 2.0 + g.n) + g.n * g.n / 2.0;
+  const int pasos = static_cast<int>(std::min(presupuesto / trabajo / 4, 600.0 * s));
+  Azar azar(0x919);
+  std::vector<P> mejor;
+  double mejor_nota = std::numeric_limits<double>::max();
+  for (int vez = 0; vez < 4; vez++) {
+    std::vector<P> bloque(s);
+    for (P& p : bloque) p = {0.2 + 0.8 * azar.uniforme(), 2 * M_PI * azar.uniforme()};
+    double ahora = nota(pon(bloque));
+    for (int paso = 0; paso < pasos; paso++) {
+      const double avance = static_cast<double>(paso) / pasos;
+      const double temperatura = 10 * std::pow(0.03, avance), r = 0.5 * std::pow(0.04, avance);
+      const int v = azar.entre(s);
+      const P antes = bloque[v];
+      bloque[v] = azar.uniforme() < 0.1
+                      ? P{0.2 + 0.8 * azar.uniforme(), 2 * M_PI * azar.uniforme()}
+                      : P{std::clamp(antes.x + r * (2 * azar.uniforme() - 1), 0.0, 1.0),
+                          antes.y + 2 * r * (2 * azar.uniforme() - 1)};
+      const double despues = nota(pon(bloque));
+      if (despues <= ahora || azar.uniforme() < std::exp((ahora - despues) / temperatura))
+        ahora = despues;
+      else
+        bloque[v] = antes;
+    }
+    if (ahora < mejor_nota) mejor_nota = ahora, mejor = pon(bloque);
+  }
+  return mejor;
+}
+
 struct Inicio {
   std::vector<P> pos;
-  double t_inicio;  // how hot its annealing starts
-  bool plano;       // whether it is drawn without crossings, to be kept so
+  double t_inicio;      // how hot its annealing starts
+  bool plano;           // whether it is drawn without crossings, to be kept so
+  bool guarda = false;  // whether its first annealing keeps its crossings
 };
 
 // Where the search starts from: the stress layout from a circle and from
 // scattered places; for a graph that can be drawn without crossings, such
 // drawings (plano.h) spread over the area, which then take no move that
 // adds a crossing; for any other not too dense, such drawings of parts of
-// it, found taking its pairs in shuffled orders. `unidad` is the scale of
+// it, found taking its pairs in shuffled orders, and a symmetric drawing
+// when its numbering turns it onto itself (its first annealing adds no
+// crossing). `unidad` is the scale of
 // the first stress layout.
 std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
   std::vector<Inicio> inicios;
@@ -866,6 +950,8 @@ std::vector<Inicio> inicios_de(const Grafo& g, double& unidad) {
       for (int i = static_cast<int>(orden.size()) - 1; i > 0; i--)
         std::swap(orden[i], orden[baraja.entre(i + 1)]);
     }
+    // A graph its numbering turns onto itself is drawn as symmetric.
+    if (const int s = giro_de(g); s > 0) inicios.push_back({girado(g, s, 2e7), 0.02, false, true});
   }
   return inicios;
 }
@@ -882,8 +968,12 @@ Disposicion dispon(int nodos, const Pares& pares) {
       std::any_of(inicios.begin(), inicios.end(), [](const Inicio& i) { return i.plano; });
   // A graph that can be drawn without crossings has seven starts, each
   // given what one of five would get: with fewer starts or less each, lines
-  // through circles are left on the densest.
-  const double reparto = plano ? 5 : static_cast<double>(inicios.size());
+  // through circles are left on the densest. A symmetric start comes on top
+  // of the others, which keep their share.
+  const double reparto =
+      plano ? 5
+            : static_cast<double>(std::count_if(inicios.begin(), inicios.end(),
+                                                [](const Inicio& i) { return !i.guarda; }));
   // A step costs about the pairs met by a node's lines; the budget keeps the
   // densest graphs to a fraction of a second.
   const double m = static_cast<double>(pares.size());
@@ -915,7 +1005,8 @@ Disposicion dispon(int nodos, const Pares& pares) {
   };
   for (std::size_t i = 0; i < inicios.size(); i++) {
     Dibujo d(g, inicios[i].pos, unidad);
-    templa(d, nodos, pasos, {inicios[i].t_inicio, 0.005, ancho / 4, 3, false, inicios[i].plano},
+    templa(d, nodos, pasos,
+           {inicios[i].t_inicio, 0.005, ancho / 4, 3, false, inicios[i].plano || inicios[i].guarda},
            0x5eed + i);
     if (!aparta(d, nodos, inicios[i].plano ? 300 : 100, inicios[i].plano) &&
         !separa_nodos(d, nodos, inicios[i].plano ? 120 : 40))

@@ -174,7 +174,7 @@ TEST(Disposicion, RandomGraphsOnceDrawnWithCrossingsOrLinesThroughCircles) {
 // (up to three crossings they always can); but the Tutte-Coxeter graph,
 // held to what the search reaches.
 TEST(Disposicion, NamedGraphsComeOutAtTheirCrossingNumbers) {
-  const std::map<std::string, int> a_lo_sumo = {{"Tutte-Coxeter", 21}};
+  const std::map<std::string, int> a_lo_sumo = {{"Tutte-Coxeter", 17}};
   for (const Figura& f : con_cruces()) {
     const Lectura l = dibuja_y_lee(f.nombre, f.grafo);
     std::cout << f.nombre << ": " << l.cruces << " crossings, the crossing number " << f.cruces
