@@ -7,6 +7,11 @@
 #include "colouring/adyacencia.h"
 
 void ObtenFNC() {
+  ObtenAdyacencia();
+  LlenaMatrizFNC();
+}
+
+void ObtenAdyacencia() {
   limpia();
   encuentra_adyacencias();
   assert(nnodos >= 0 && nnodos <= max_nodos);
@@ -14,7 +19,6 @@ void ObtenFNC() {
   for (int y = 0; y < nnodos; y++)
     for (int x = 0; x < nnodos; x++)
       if (matriz_adyacencia[y][x] == 1) noincid++;
-  LlenaMatrizFNC();
 }
 
 void LlenaMatrizFNC() {
@@ -24,9 +28,9 @@ void LlenaMatrizFNC() {
 namespace {
 
 // Rows 0 .. filas-1 of m for n nodes, the pair clauses in row-by-row order of
-// the cells (y, x) for which unidos(y, x) holds.
-template <class Unidos>
-void llena(FilaFNC* m, int n, int filas, Unidos unidos) {
+// the cells (y, x) for which unidos(y, x) holds; al_par(y, x) is told each.
+template <class Unidos, class AlPar>
+void llena(FilaFNC* m, int n, int filas, Unidos unidos, AlPar al_par) {
   assert(n >= 0 && n <= max_nodos && filas <= fnc_filas);
   // With 30 nodes the rows' used cells lie back to back: one fill for all.
   if (4 * n + 1 == fnc_columnas)
@@ -49,6 +53,7 @@ void llena(FilaFNC* m, int n, int filas, Unidos unidos) {
         m[z][4 * y + c] = 0;
         m[z][4 * x + c] = 0;
       }
+      al_par(y, x);
       b += 4;
     }
   }
@@ -56,14 +61,30 @@ void llena(FilaFNC* m, int n, int filas, Unidos unidos) {
 
 }  // namespace
 
+namespace {
+
+bool unidos_en_la_matriz(int y, int x) {
+  return matriz_adyacencia[y][x] == 1;
+}
+
+}  // namespace
+
 void llena_clausulas(FilaFNC* m) {
-  llena(m, nnodos, nclausulas(), [](int y, int x) { return matriz_adyacencia[y][x] == 1; });
+  llena(m, nnodos, nclausulas(), unidos_en_la_matriz, [](int, int) {});
+}
+
+void llena_clausulas(FilaFNC* m, ParFNC* pares) {
+  llena(m, nnodos, nclausulas(), unidos_en_la_matriz, [&](int y, int x) {
+    *pares++ = {static_cast<std::int8_t>(y), static_cast<std::int8_t>(x)};
+  });
 }
 
 int llena_clausulas(FilaFNC* m, int n, const Adyacencia& unidos) {
   int pares = 0;
   for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
   const int filas = 2 * n + 4 * (pares / 2);
-  llena(m, n, filas, [&](int y, int x) { return y < x && (unidos[y] >> x & 1) != 0; });
+  llena(
+      m, n, filas, [&](int y, int x) { return y < x && (unidos[y] >> x & 1) != 0; },
+      [](int, int) {});
   return filas;
 }

@@ -182,28 +182,11 @@ struct Indice {
   // Per column: the rows it remains in (satisfied rows are left in, and
   // masked by activas).
   std::array<Filas, fnc_columnas> filas_de;
-  Filas activas;    // rows of status 1
-  Filas unitarias;  // active rows with one literal left
+  Filas activas;        // rows of status 1
+  Filas unitarias;      // active rows with one literal left
+  int satisfechas = 0;  // rows of status 0
+  int vacias = 0;       // active rows with no remaining literal
   std::vector<std::int16_t> decisiones;
-};
-
-class Descenso {
- public:
-  Descenso(FilaFNC* mFNC, std::int8_t* vred);
-  std::int8_t* resuelve();
-
- private:
-  FilaFNC* m;         // the clause matrix, written in place
-  std::int8_t* vred;  // the assignment vector
-  int NC;             // rows 0 .. NC - 1
-  Indice& ix;
-  int satisfechas = 0;     // rows of status 0
-  int vacias = 0;          // active rows with no remaining literal
-  int primera_activa = 0;  // no row before it is active
-
-  void sustituye_indexado(std::int16_t TF, std::int16_t x);
-  void reduce_indexado();
-  std::int16_t primera_literal();
 };
 
 // Scratch, not state: each descent rebuilds every field it reads. It is kept
@@ -213,32 +196,116 @@ Indice& indice() {
   return ix;
 }
 
-Descenso::Descenso(FilaFNC* mFNC, std::int8_t* vred)
-    : m(mFNC), vred(vred), NC(nclausulas()), ix(indice()) {
-  const int ncol = columnas();
-  const Columnas area = usadas(ncol);
+// The fields of rows 0 .. NC - 1 as a matrix holds nothing: no row active.
+void vacia(Indice& ix, int NC) {
   const int palabras = NC / 64 + 1;
-  for (int x = 1; x < ncol; x++) std::fill_n(ix.filas_de[x].begin(), palabras, 0);
+  for (int x = 1; x < columnas(); x++) std::fill_n(ix.filas_de[x].begin(), palabras, 0);
   std::fill_n(ix.activas.begin(), palabras, 0);
   std::fill_n(ix.unitarias.begin(), palabras, 0);
+  ix.satisfechas = 0;
+  ix.vacias = 0;
+}
+
+// Row y holds the literals `vivas` under status `estado`.
+void anota_fila(Indice& ix, int y, const Columnas& vivas, std::int8_t estado) {
+  ix.vivas[y] = vivas;
+  const std::uint64_t bit = std::uint64_t{1} << (y % 64);
+  int literales = 0;
+  por_columna(vivas, [&](int x) {
+    ix.filas_de[x][y / 64] |= bit;
+    literales++;
+  });
+  ix.quedan[y] = static_cast<std::int16_t>(literales);
+  const bool activa = estado == 1;
+  pon(ix.activas, y, activa);
+  if (estado == 0) ix.satisfechas++;
+  if (activa && literales == 0) ix.vacias++;
+  pon(ix.unitarias, y, activa && literales == 1);
+}
+
+// The index of any matrix, read from its cells.
+void lee_matriz(Indice& ix, const FilaFNC* m, int NC) {
+  vacia(ix, NC);
+  const Columnas area = usadas(columnas());
   for (int y = 0; y < NC; y++) {
     const Columnas c = con_literal(m[y]);
-    const Columnas vivas = {c[0] & area[0], c[1] & area[1]};
-    ix.vivas[y] = vivas;
-    const std::uint64_t bit = std::uint64_t{1} << (y % 64);
-    int literales = 0;
-    por_columna(vivas, [&](int x) {
-      ix.filas_de[x][y / 64] |= bit;
-      literales++;
-    });
-    ix.quedan[y] = static_cast<std::int16_t>(literales);
-    const bool activa = m[y][0] == 1;
-    pon(ix.activas, y, activa);
-    if (m[y][0] == 0) satisfechas++;
-    if (activa && literales == 0) vacias++;
-    pon(ix.unitarias, y, activa && literales == 1);
+    anota_fila(ix, y, {c[0] & area[0], c[1] & area[1]}, m[y][0]);
   }
 }
+
+// Column x alone.
+Columnas columna(int x) {
+  const std::uint64_t bit = std::uint64_t{1} << (x % 64);
+  return x < 64 ? Columnas{bit, 0} : Columnas{0, bit};
+}
+
+Columnas operator|(const Columnas& a, const Columnas& b) {
+  return {a[0] | b[0], a[1] | b[1]};
+}
+
+// The index of the matrix LlenaMatrizFNC has just written, from what it says
+// it wrote: every row active, node i's two rows on its four columns, and each
+// pair's rows on one colour of both nodes.
+void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
+  vacia(ix, NC);
+  std::fill_n(ix.activas.begin(), NC / 64, ~std::uint64_t{0});
+  ix.activas[NC / 64] = (std::uint64_t{1} << (NC % 64)) - 1;
+  const int n = nnodos;
+  auto en = [&](int x, int y) { ix.filas_de[x][y / 64] |= std::uint64_t{1} << (y % 64); };
+  for (int i = 0; i < n; i++) {
+    const int c = 4 * i + 1;
+    const Columnas cuatro = columna(c) | columna(c + 1) | columna(c + 2) | columna(c + 3);
+    for (const int y : {i, n + i}) {
+      ix.vivas[y] = cuatro;
+      ix.quedan[y] = 4;
+      for (int x = c; x < c + 4; x++) en(x, y);
+    }
+  }
+  for (int z = 2 * n, p = 0; z < NC; z += 4, p++)
+    for (int c = 1; c <= 4; c++) {
+      const int y = z + c - 1, a = 4 * pares[p].y + c, b = 4 * pares[p].x + c;
+      ix.vivas[y] = columna(a) | columna(b);
+      en(a, y);
+      en(b, y);
+      // A cell of the diagonal gives a row of one literal.
+      ix.quedan[y] = static_cast<std::int16_t>(a == b ? 1 : 2);
+      if (a == b) ix.unitarias[y / 64] |= std::uint64_t{1} << (y % 64);
+    }
+}
+
+#ifndef NDEBUG
+bool mismo_indice(const Indice& a, const Indice& b, int NC) {
+  const int palabras = NC / 64 + 1;
+  auto filas_iguales = [&](const Filas& f, const Filas& g) {
+    return std::equal(f.begin(), f.begin() + palabras, g.begin());
+  };
+  for (int y = 0; y < NC; y++)
+    if (a.vivas[y] != b.vivas[y] || a.quedan[y] != b.quedan[y]) return false;
+  for (int x = 1; x < columnas(); x++)
+    if (!filas_iguales(a.filas_de[x], b.filas_de[x])) return false;
+  return filas_iguales(a.activas, b.activas) && filas_iguales(a.unitarias, b.unitarias) &&
+         a.satisfechas == b.satisfechas && a.vacias == b.vacias;
+}
+#endif
+
+class Descenso {
+ public:
+  // Over matrix mFNC, whose index ix holds.
+  Descenso(FilaFNC* mFNC, std::int8_t* vred, Indice& ix)
+      : m(mFNC), vred(vred), NC(nclausulas()), ix(ix) {}
+  std::int8_t* resuelve();
+
+ private:
+  FilaFNC* m;         // the clause matrix, written in place
+  std::int8_t* vred;  // the assignment vector
+  int NC;             // rows 0 .. NC - 1
+  Indice& ix;
+  int primera_activa = 0;  // no row before it is active
+
+  void sustituye_indexado(std::int16_t TF, std::int16_t x);
+  void reduce_indexado();
+  std::int16_t primera_literal();
+};
 
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
   const std::uint64_t bit_columna = std::uint64_t{1} << (x % 64);
@@ -251,12 +318,12 @@ void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
         m[y][0] = 0;
         ix.activas[w] &= ~bit_fila;
         ix.unitarias[w] &= ~bit_fila;
-        satisfechas++;
+        ix.satisfechas++;
       } else {
         m[y][x] = -2;
         filas[w] &= ~bit_fila;
         ix.vivas[y][x / 64] &= ~bit_columna;
-        if (--ix.quedan[y] == 0) vacias++;
+        if (--ix.quedan[y] == 0) ix.vacias++;
         pon(ix.unitarias, y, ix.quedan[y] == 1);
       }
     }
@@ -285,8 +352,8 @@ std::int8_t* Descenso::resuelve() {
   decisiones.clear();
   for (;;) {
     reduce_indexado();
-    if (satisfechas == NC) break;
-    if (vacias > 0) {
+    if (ix.satisfechas == NC) break;
+    if (ix.vacias > 0) {
       vred[0] = -1;
       return vred;
     }
@@ -306,5 +373,21 @@ std::int8_t* Descenso::resuelve() {
 
 std::int8_t* davisputnam(FilaFNC* mFNC, std::int8_t* vred) {
   assert(nnodos >= 0 && nnodos <= max_nodos && nclausulas() <= fnc_filas);
-  return Descenso(mFNC, vred).resuelve();
+  Indice& ix = indice();
+  lee_matriz(ix, mFNC, nclausulas());
+  return Descenso(mFNC, vred, ix).resuelve();
+}
+
+std::int8_t* llena_y_desciende() {
+  static std::array<ParFNC, fnc_filas / 4> pares;
+  llena_clausulas(matriz_FNC, pares.data());
+  for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
+  Indice& ix = indice();
+  lee_llenado(ix, pares.data(), nclausulas());
+#ifndef NDEBUG
+  static Indice leido;
+  lee_matriz(leido, matriz_FNC, nclausulas());
+  assert(mismo_indice(ix, leido, nclausulas()));
+#endif
+  return Descenso(matriz_FNC, vreduce, ix).resuelve();
 }
