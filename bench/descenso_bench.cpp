@@ -1,7 +1,9 @@
 // The parts of a Colorea that come before the complete search, one by one, on
 // every drawing of the benchmark's families: the adjacency and clause matrix
 // from the drawn stacks (ObtenFNC), the clause matrix alone (LlenaMatrizFNC),
-// and the first descent on a freshly built matrix (davisputnam).
+// the first descent on a freshly built matrix (davisputnam, which reads its
+// index from the cells), and the matrix and descent in one as Colorea runs
+// them (llena_y_desciende).
 #include <benchmark/benchmark.h>
 
 #include "bench/familias.h"
@@ -34,6 +36,10 @@ void descenso() {
   benchmark::DoNotOptimize(davisputnam(matriz_FNC, vreduce));
 }
 
+void llena_y_descenso() {
+  benchmark::DoNotOptimize(llena_y_desciende());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,6 +51,9 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("davisputnam/" + f.nombre).c_str(),
                                  BM_Parte<prepara_descenso, descenso>, f)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("llena_y_desciende/" + f.nombre).c_str(),
+                                 BM_Parte<ObtenAdyacencia, llena_y_descenso>, f)
         ->Unit(benchmark::kMicrosecond);
   }
   benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
 
 #include "colouring/adyacencia.h"
@@ -28,7 +29,9 @@ void LlenaMatrizFNC() {
 namespace {
 
 // Rows 0 .. filas-1 of m for n nodes, the pair clauses in row-by-row order of
-// the cells (y, x) for which unidos(y, x) holds; al_par(y, x) is told each.
+// the cells (y, x) for which bit x of unidos(y) is set; al_par(y, x) is told
+// each. The bits of a row are taken lowest first, so a row's pairs cost no
+// guess of which cells are joined.
 template <class Unidos, class AlPar>
 void llena(FilaFNC* m, int n, int filas, Unidos unidos, AlPar al_par) {
   assert(n >= 0 && n <= max_nodos && filas <= fnc_filas);
@@ -46,8 +49,8 @@ void llena(FilaFNC* m, int n, int filas, Unidos unidos, AlPar al_par) {
   }
   int b = 2 * n;
   for (int y = 0; y < n; y++) {
-    for (int x = 0; x < n; x++) {
-      if (!unidos(y, x)) continue;
+    for (std::uint32_t fila = unidos(y); fila != 0; fila &= fila - 1) {
+      const int x = std::countr_zero(fila);
       assert(b + 4 <= filas);
       for (int z = b, c = 1; z < b + 4; z++, c++) {
         m[z][4 * y + c] = 0;
@@ -63,8 +66,11 @@ void llena(FilaFNC* m, int n, int filas, Unidos unidos, AlPar al_par) {
 
 namespace {
 
-bool unidos_en_la_matriz(int y, int x) {
-  return matriz_adyacencia[y][x] == 1;
+std::uint32_t unidos_en_la_matriz(int y) {
+  std::uint32_t fila = 0;
+  for (int x = 0; x < nnodos; x++)
+    fila |= static_cast<std::uint32_t>(matriz_adyacencia[y][x] == 1) << x;
+  return fila;
 }
 
 }  // namespace
@@ -84,7 +90,11 @@ int llena_clausulas(FilaFNC* m, int n, const Adyacencia& unidos) {
   for (int i = 0; i < n; i++) pares += std::popcount(unidos[i]);
   const int filas = 2 * n + 4 * (pares / 2);
   llena(
-      m, n, filas, [&](int y, int x) { return y < x && (unidos[y] >> x & 1) != 0; },
+      m, n, filas,
+      [&](int y) {
+        const auto hasta_n = static_cast<std::uint32_t>((std::uint64_t{1} << n) - 1);
+        return unidos[y] & hasta_n & ~((std::uint32_t{2} << y) - 1);
+      },
       [](int, int) {});
   return filas;
 }

@@ -182,6 +182,10 @@ struct Indice {
   // Per column: the rows it remains in (satisfied rows are left in, and
   // masked by activas).
   std::array<Filas, fnc_columnas> filas_de;
+  // Per column: the rows its literal is positive in. A literal keeps its sign
+  // until it is removed, so a value satisfies a row or loses its literal
+  // there without its cell being read.
+  std::array<Filas, fnc_columnas> positivas;
   Filas activas;        // rows of status 1
   Filas unitarias;      // active rows with one literal left
   int satisfechas = 0;  // rows of status 0
@@ -199,26 +203,30 @@ Indice& indice() {
 // The fields of rows 0 .. NC - 1 as a matrix holds nothing: no row active.
 void vacia(Indice& ix, int NC) {
   const int palabras = NC / 64 + 1;
-  for (int x = 1; x < columnas(); x++) std::fill_n(ix.filas_de[x].begin(), palabras, 0);
+  for (int x = 1; x < columnas(); x++) {
+    std::fill_n(ix.filas_de[x].begin(), palabras, 0);
+    std::fill_n(ix.positivas[x].begin(), palabras, 0);
+  }
   std::fill_n(ix.activas.begin(), palabras, 0);
   std::fill_n(ix.unitarias.begin(), palabras, 0);
   ix.satisfechas = 0;
   ix.vacias = 0;
 }
 
-// Row y holds the literals `vivas` under status `estado`.
-void anota_fila(Indice& ix, int y, const Columnas& vivas, std::int8_t estado) {
+// Row y of m, whose literals are in the columns `vivas`.
+void anota_fila(Indice& ix, int y, const Columnas& vivas, const std::int8_t* fila) {
   ix.vivas[y] = vivas;
   const std::uint64_t bit = std::uint64_t{1} << (y % 64);
   int literales = 0;
   por_columna(vivas, [&](int x) {
     ix.filas_de[x][y / 64] |= bit;
+    if (fila[x] == 1) ix.positivas[x][y / 64] |= bit;
     literales++;
   });
   ix.quedan[y] = static_cast<std::int16_t>(literales);
-  const bool activa = estado == 1;
+  const bool activa = fila[0] == 1;
   pon(ix.activas, y, activa);
-  if (estado == 0) ix.satisfechas++;
+  if (fila[0] == 0) ix.satisfechas++;
   if (activa && literales == 0) ix.vacias++;
   pon(ix.unitarias, y, activa && literales == 1);
 }
@@ -229,7 +237,7 @@ void lee_matriz(Indice& ix, const FilaFNC* m, int NC) {
   const Columnas area = usadas(columnas());
   for (int y = 0; y < NC; y++) {
     const Columnas c = con_literal(m[y]);
-    anota_fila(ix, y, {c[0] & area[0], c[1] & area[1]}, m[y][0]);
+    anota_fila(ix, y, {c[0] & area[0], c[1] & area[1]}, m[y]);
   }
 }
 
@@ -244,8 +252,9 @@ Columnas operator|(const Columnas& a, const Columnas& b) {
 }
 
 // The index of the matrix LlenaMatrizFNC has just written, from what it says
-// it wrote: every row active, node i's two rows on its four columns, and each
-// pair's rows on one colour of both nodes.
+// it wrote: every row active, node i's two rows on its four columns (the
+// first row's literals positive), and each pair's rows on one colour of both
+// nodes.
 void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
   vacia(ix, NC);
   std::fill_n(ix.activas.begin(), NC / 64, ~std::uint64_t{0});
@@ -260,6 +269,7 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
       ix.quedan[y] = 4;
       for (int x = c; x < c + 4; x++) en(x, y);
     }
+    for (int x = c; x < c + 4; x++) ix.positivas[x][i / 64] |= std::uint64_t{1} << (i % 64);
   }
   for (int z = 2 * n, p = 0; z < NC; z += 4, p++)
     for (int c = 1; c <= 4; c++) {
@@ -282,7 +292,9 @@ bool mismo_indice(const Indice& a, const Indice& b, int NC) {
   for (int y = 0; y < NC; y++)
     if (a.vivas[y] != b.vivas[y] || a.quedan[y] != b.quedan[y]) return false;
   for (int x = 1; x < columnas(); x++)
-    if (!filas_iguales(a.filas_de[x], b.filas_de[x])) return false;
+    if (!filas_iguales(a.filas_de[x], b.filas_de[x]) ||
+        !filas_iguales(a.positivas[x], b.positivas[x]))
+      return false;
   return filas_iguales(a.activas, b.activas) && filas_iguales(a.unitarias, b.unitarias) &&
          a.satisfechas == b.satisfechas && a.vacias == b.vacias;
 }
@@ -307,26 +319,35 @@ class Descenso {
   std::int16_t primera_literal();
 };
 
+// The active rows of x, 64 at a time: those the value satisfies, then those
+// it removes the literal from, each in a loop of its own.
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
   const std::uint64_t bit_columna = std::uint64_t{1} << (x % 64);
   Filas& filas = ix.filas_de[x];
-  for (int w = 0; w <= NC / 64; w++)
-    for (std::uint64_t bits = filas[w] & ix.activas[w]; bits != 0; bits &= bits - 1) {
+  const Filas& positivas = ix.positivas[x];
+  for (int w = 0; w <= NC / 64; w++) {
+    const std::uint64_t tocadas = filas[w] & ix.activas[w];
+    if (tocadas == 0) continue;
+    const std::uint64_t cumplen = tocadas & (TF == 1 ? positivas[w] : ~positivas[w]);
+    for (std::uint64_t bits = cumplen; bits != 0; bits &= bits - 1) {
       const int y = 64 * w + std::countr_zero(bits);
-      const std::uint64_t bit_fila = bits & -bits;
-      if (m[y][x] == TF) {
-        m[y][0] = 0;
-        ix.activas[w] &= ~bit_fila;
-        ix.unitarias[w] &= ~bit_fila;
-        ix.satisfechas++;
-      } else {
-        m[y][x] = -2;
-        filas[w] &= ~bit_fila;
-        ix.vivas[y][x / 64] &= ~bit_columna;
-        if (--ix.quedan[y] == 0) ix.vacias++;
-        pon(ix.unitarias, y, ix.quedan[y] == 1);
-      }
+      assert(m[y][x] == TF);
+      m[y][0] = 0;
+      ix.satisfechas++;
     }
+    ix.activas[w] &= ~cumplen;
+    ix.unitarias[w] &= ~cumplen;
+    const std::uint64_t quitadas = tocadas & ~cumplen;
+    filas[w] &= ~quitadas;
+    for (std::uint64_t bits = quitadas; bits != 0; bits &= bits - 1) {
+      const int y = 64 * w + std::countr_zero(bits);
+      assert(m[y][x] == 1 - TF);
+      m[y][x] = -2;
+      ix.vivas[y][x / 64] &= ~bit_columna;
+      if (--ix.quedan[y] == 0) ix.vacias++;
+      pon(ix.unitarias, y, ix.quedan[y] == 1);
+    }
+  }
 }
 
 // Rows that turn unit behind the pass wait for the next one, as in a pass
