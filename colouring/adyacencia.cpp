@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 
 #include "graph/almacen.h"
@@ -91,15 +92,25 @@ void encuentra_adyacencias() {
   recorre = nodo2 > 0 ? centros.registro[nodo2 - 1] : nullptr;
 }
 
+// The cells are gathered into bits without a branch, and only the joined
+// ones visited: which cells are joined is anybody's guess.
 Adyacencia adyacencia_dibujada() {
   Adyacencia unidos{};
   for (int i = 0; i < nnodos; i++)
-    for (int j = i + 1; j < nnodos; j++)
-      if (matriz_adyacencia[i][j] == 1) {
-        unidos[i] |= std::uint32_t{1} << j;
-        unidos[j] |= std::uint32_t{1} << i;
-      }
+    for (std::uint32_t mas_alla = fila_de_adyacencia(i) & ~((std::uint32_t{2} << i) - 1);
+         mas_alla != 0; mas_alla &= mas_alla - 1) {
+      const int j = std::countr_zero(mas_alla);
+      unidos[i] |= std::uint32_t{1} << j;
+      unidos[j] |= std::uint32_t{1} << i;
+    }
   return unidos;
+}
+
+std::uint32_t fila_de_adyacencia(int y) {
+  std::uint32_t fila = 0;
+  for (int x = 0; x < nnodos; x++)
+    fila |= static_cast<std::uint32_t>(matriz_adyacencia[y][x] == 1) << x;
+  return fila;
 }
 
 namespace {

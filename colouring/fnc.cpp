@@ -64,23 +64,12 @@ void llena(FilaFNC* m, int n, int filas, Unidos unidos, AlPar al_par) {
 
 }  // namespace
 
-namespace {
-
-std::uint32_t unidos_en_la_matriz(int y) {
-  std::uint32_t fila = 0;
-  for (int x = 0; x < nnodos; x++)
-    fila |= static_cast<std::uint32_t>(matriz_adyacencia[y][x] == 1) << x;
-  return fila;
-}
-
-}  // namespace
-
 void llena_clausulas(FilaFNC* m) {
-  llena(m, nnodos, nclausulas(), unidos_en_la_matriz, [](int, int) {});
+  llena(m, nnodos, nclausulas(), fila_de_adyacencia, [](int, int) {});
 }
 
 void llena_clausulas(FilaFNC* m, ParFNC* pares) {
-  llena(m, nnodos, nclausulas(), unidos_en_la_matriz, [&](int y, int x) {
+  llena(m, nnodos, nclausulas(), fila_de_adyacencia, [&](int y, int x) {
     *pares++ = {static_cast<std::int8_t>(y), static_cast<std::int8_t>(x)};
   });
 }

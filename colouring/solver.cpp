@@ -97,6 +97,7 @@ namespace {
 // Bit x of a pair: column x of a row, for every column whatever the used area.
 using Columnas = std::array<std::uint64_t, 2>;
 static_assert(fnc_columnas <= 128);
+static_assert(fnc_filas < 32 * 64);
 
 // Bit k of `marca(desde)` stands for column desde + k; the bits of every
 // column gathered into one pair.
@@ -179,13 +180,22 @@ void pon(Filas& f, int y, bool si) {
 struct Indice {
   std::array<Columnas, fnc_filas> vivas;       // per row: the columns of its remaining literals
   std::array<std::int16_t, fnc_filas> quedan;  // per row: how many
-  // Per column: the rows it remains in (satisfied rows are left in, and
-  // masked by activas).
-  std::array<Filas, fnc_columnas> filas_de;
-  // Per column: the rows its literal is positive in. A literal keeps its sign
-  // until it is removed, so a value satisfies a row or loses its literal
-  // there without its cell being read.
-  std::array<Filas, fnc_columnas> positivas;
+  // Per column x, the words of two sets over rows 0 .. NC - 1 side by side,
+  // each `palabras` long, so that the columns of a small matrix lie close
+  // together and are cleared at once: filas_de(x), the rows x remains in
+  // (satisfied rows are left in, and masked by activas), then positivas(x),
+  // the rows its literal is positive in. A literal keeps its sign until it
+  // is removed, so a value satisfies a row or loses its literal there
+  // without its cell being read.
+  std::array<std::uint64_t, 2 * fnc_columnas * palabras_filas> por_columna;
+  int palabras = 1;
+  std::uint64_t* filas_de(int x) { return &por_columna[2 * x * palabras]; }
+  std::uint64_t* positivas(int x) { return &por_columna[(2 * x + 1) * palabras]; }
+  const std::uint64_t* filas_de(int x) const { return &por_columna[2 * x * palabras]; }
+  const std::uint64_t* positivas(int x) const { return &por_columna[(2 * x + 1) * palabras]; }
+  // Per column: bit w set where word w of filas_de has held a row, so that a
+  // column's few rows are found without a look at every word.
+  std::array<std::uint32_t, fnc_columnas> palabras_de;
   Filas activas;        // rows of status 1
   Filas unitarias;      // active rows with one literal left
   int satisfechas = 0;  // rows of status 0
@@ -203,10 +213,9 @@ Indice& indice() {
 // The fields of rows 0 .. NC - 1 as a matrix holds nothing: no row active.
 void vacia(Indice& ix, int NC) {
   const int palabras = NC / 64 + 1;
-  for (int x = 1; x < columnas(); x++) {
-    std::fill_n(ix.filas_de[x].begin(), palabras, 0);
-    std::fill_n(ix.positivas[x].begin(), palabras, 0);
-  }
+  ix.palabras = palabras;
+  std::fill(ix.filas_de(1), ix.filas_de(columnas()), 0);
+  std::fill_n(ix.palabras_de.begin(), columnas(), 0);
   std::fill_n(ix.activas.begin(), palabras, 0);
   std::fill_n(ix.unitarias.begin(), palabras, 0);
   ix.satisfechas = 0;
@@ -219,8 +228,9 @@ void anota_fila(Indice& ix, int y, const Columnas& vivas, const std::int8_t* fil
   const std::uint64_t bit = std::uint64_t{1} << (y % 64);
   int literales = 0;
   por_columna(vivas, [&](int x) {
-    ix.filas_de[x][y / 64] |= bit;
-    if (fila[x] == 1) ix.positivas[x][y / 64] |= bit;
+    ix.filas_de(x)[y / 64] |= bit;
+    ix.palabras_de[x] |= std::uint32_t{1} << (y / 64);
+    if (fila[x] == 1) ix.positivas(x)[y / 64] |= bit;
     literales++;
   });
   ix.quedan[y] = static_cast<std::int16_t>(literales);
@@ -260,7 +270,10 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
   std::fill_n(ix.activas.begin(), NC / 64, ~std::uint64_t{0});
   ix.activas[NC / 64] = (std::uint64_t{1} << (NC % 64)) - 1;
   const int n = nnodos;
-  auto en = [&](int x, int y) { ix.filas_de[x][y / 64] |= std::uint64_t{1} << (y % 64); };
+  auto en = [&](int x, int y) {
+    ix.filas_de(x)[y / 64] |= std::uint64_t{1} << (y % 64);
+    ix.palabras_de[x] |= std::uint32_t{1} << (y / 64);
+  };
   for (int i = 0; i < n; i++) {
     const int c = 4 * i + 1;
     const Columnas cuatro = columna(c) | columna(c + 1) | columna(c + 2) | columna(c + 3);
@@ -269,7 +282,7 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
       ix.quedan[y] = 4;
       for (int x = c; x < c + 4; x++) en(x, y);
     }
-    for (int x = c; x < c + 4; x++) ix.positivas[x][i / 64] |= std::uint64_t{1} << (i % 64);
+    for (int x = c; x < c + 4; x++) ix.positivas(x)[i / 64] |= std::uint64_t{1} << (i % 64);
   }
   for (int z = 2 * n, p = 0; z < NC; z += 4, p++)
     for (int c = 1; c <= 4; c++) {
@@ -286,17 +299,18 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
 #ifndef NDEBUG
 bool mismo_indice(const Indice& a, const Indice& b, int NC) {
   const int palabras = NC / 64 + 1;
-  auto filas_iguales = [&](const Filas& f, const Filas& g) {
-    return std::equal(f.begin(), f.begin() + palabras, g.begin());
+  auto filas_iguales = [&](const std::uint64_t* f, const std::uint64_t* g) {
+    return std::equal(f, f + palabras, g);
   };
   for (int y = 0; y < NC; y++)
     if (a.vivas[y] != b.vivas[y] || a.quedan[y] != b.quedan[y]) return false;
   for (int x = 1; x < columnas(); x++)
-    if (!filas_iguales(a.filas_de[x], b.filas_de[x]) ||
-        !filas_iguales(a.positivas[x], b.positivas[x]))
+    if (!filas_iguales(a.filas_de(x), b.filas_de(x)) ||
+        !filas_iguales(a.positivas(x), b.positivas(x)) || a.palabras_de[x] != b.palabras_de[x])
       return false;
-  return filas_iguales(a.activas, b.activas) && filas_iguales(a.unitarias, b.unitarias) &&
-         a.satisfechas == b.satisfechas && a.vacias == b.vacias;
+  return filas_iguales(a.activas.data(), b.activas.data()) &&
+         filas_iguales(a.unitarias.data(), b.unitarias.data()) && a.satisfechas == b.satisfechas &&
+         a.vacias == b.vacias;
 }
 #endif
 
@@ -320,34 +334,43 @@ class Descenso {
 };
 
 // The active rows of x, 64 at a time: those the value satisfies, then those
-// it removes the literal from, each in a loop of its own.
+// it removes the literal from, each in a loop of its own. The matrix is
+// written through int8_t, which may stand for anything, so what the loops
+// read is held in locals.
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
+  FilaFNC* const mFNC = m;
+  Indice& indice = ix;
   const std::uint64_t bit_columna = std::uint64_t{1} << (x % 64);
-  Filas& filas = ix.filas_de[x];
-  const Filas& positivas = ix.positivas[x];
-  for (int w = 0; w <= NC / 64; w++) {
-    const std::uint64_t tocadas = filas[w] & ix.activas[w];
-    if (tocadas == 0) continue;
+  std::uint64_t* const filas = indice.filas_de(x);
+  const std::uint64_t* const positivas = indice.positivas(x);
+  int satisfechas = 0;
+  for (std::uint32_t palabras = indice.palabras_de[x]; palabras != 0; palabras &= palabras - 1) {
+    const int w = std::countr_zero(palabras);
+    const std::uint64_t tocadas = filas[w] & indice.activas[w];
     const std::uint64_t cumplen = tocadas & (TF == 1 ? positivas[w] : ~positivas[w]);
     for (std::uint64_t bits = cumplen; bits != 0; bits &= bits - 1) {
       const int y = 64 * w + std::countr_zero(bits);
-      assert(m[y][x] == TF);
-      m[y][0] = 0;
-      ix.satisfechas++;
+      assert(mFNC[y][x] == TF);
+      mFNC[y][0] = 0;
+      satisfechas++;
     }
-    ix.activas[w] &= ~cumplen;
-    ix.unitarias[w] &= ~cumplen;
+    indice.activas[w] &= ~cumplen;
+    std::uint64_t unitarias = indice.unitarias[w] & ~cumplen;
     const std::uint64_t quitadas = tocadas & ~cumplen;
     filas[w] &= ~quitadas;
     for (std::uint64_t bits = quitadas; bits != 0; bits &= bits - 1) {
       const int y = 64 * w + std::countr_zero(bits);
-      assert(m[y][x] == 1 - TF);
-      m[y][x] = -2;
-      ix.vivas[y][x / 64] &= ~bit_columna;
-      if (--ix.quedan[y] == 0) ix.vacias++;
-      pon(ix.unitarias, y, ix.quedan[y] == 1);
+      assert(mFNC[y][x] == 1 - TF);
+      mFNC[y][x] = -2;
+      indice.vivas[y][x / 64] &= ~bit_columna;
+      const int quedan = --indice.quedan[y];
+      indice.vacias += quedan == 0;
+      const std::uint64_t bit_fila = bits & -bits;
+      unitarias = quedan == 1 ? unitarias | bit_fila : unitarias & ~bit_fila;
     }
+    indice.unitarias[w] = unitarias;
   }
+  indice.satisfechas += satisfechas;
 }
 
 // Rows that turn unit behind the pass wait for the next one, as in a pass
