@@ -5,6 +5,10 @@
 #include <bit>
 #include <cassert>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "graph/almacen.h"
 
 void limpia() {
@@ -107,10 +111,23 @@ Adyacencia adyacencia_dibujada() {
 }
 
 std::uint32_t fila_de_adyacencia(int y) {
+  const std::uint32_t primeros = nnodos >= 32 ? ~0u : (std::uint32_t{1} << nnodos) - 1;
+#if defined(__SSE2__)
+  // Two reads of sixteen cells that overlap, so as not to read past the row.
+  static_assert(max_nodos >= 16 && max_nodos <= 32);
+  const __m128i unos = _mm_set1_epi8(1);
+  auto marcas = [&](int desde) {
+    const auto celdas =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(&matriz_adyacencia[y][desde]));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(celdas, unos))) << desde;
+  };
+  return (marcas(0) | marcas(max_nodos - 16)) & primeros;
+#else
   std::uint32_t fila = 0;
-  for (int x = 0; x < nnodos; x++)
+  for (int x = 0; x < max_nodos; x++)
     fila |= static_cast<std::uint32_t>(matriz_adyacencia[y][x] == 1) << x;
-  return fila;
+  return fila & primeros;
+#endif
 }
 
 namespace {
