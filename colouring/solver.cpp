@@ -196,10 +196,11 @@ struct Indice {
   // Per column: bit w set where word w of filas_de has held a row, so that a
   // column's few rows are found without a look at every word.
   std::array<std::uint32_t, fnc_columnas> palabras_de;
-  Filas activas;        // rows of status 1
-  Filas unitarias;      // active rows with one literal left
-  int satisfechas = 0;  // rows of status 0
-  int vacias = 0;       // active rows with no remaining literal
+  Filas activas;             // rows of status 1
+  Filas unitarias;           // active rows with one literal left
+  Filas activas_al_empezar;  // the statuses are written as the descent ends
+  int satisfechas = 0;       // rows of status 0
+  int vacias = 0;            // active rows with no remaining literal
   std::vector<std::int16_t> decisiones;
 };
 
@@ -254,7 +255,8 @@ void lee_matriz(Indice& ix, const FilaFNC* m, int NC) {
 // Column x alone.
 Columnas columna(int x) {
   const std::uint64_t bit = std::uint64_t{1} << (x % 64);
-  return x < 64 ? Columnas{bit, 0} : Columnas{0, bit};
+  const std::uint64_t alta = x >= 64;
+  return {bit & (alta - 1), bit & -alta};
 }
 
 Columnas operator|(const Columnas& a, const Columnas& b) {
@@ -318,7 +320,9 @@ class Descenso {
  public:
   // Over matrix mFNC, whose index ix holds.
   Descenso(FilaFNC* mFNC, std::int8_t* vred, Indice& ix)
-      : m(mFNC), vred(vred), NC(nclausulas()), ix(ix) {}
+      : m(mFNC), vred(vred), NC(nclausulas()), ix(ix) {
+    ix.activas_al_empezar = ix.activas;
+  }
   std::int8_t* resuelve();
 
  private:
@@ -331,12 +335,15 @@ class Descenso {
   void sustituye_indexado(std::int16_t TF, std::int16_t x);
   void reduce_indexado();
   std::int16_t primera_literal();
+  void escribe_estados();
 };
 
 // The active rows of x, 64 at a time: those the value satisfies, then those
 // it removes the literal from, each in a loop of its own. The matrix is
 // written through int8_t, which may stand for anything, so what the loops
-// read is held in locals.
+// read is held in locals. A satisfied row's status is written once the
+// descent ends (escribe_estados), all rows in one go: a loop over a few
+// satisfied rows at a time costs a wrong guess of where it ends each time.
 void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
   FilaFNC* const mFNC = m;
   Indice& indice = ix;
@@ -348,12 +355,11 @@ void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
     const int w = std::countr_zero(palabras);
     const std::uint64_t tocadas = filas[w] & indice.activas[w];
     const std::uint64_t cumplen = tocadas & (TF == 1 ? positivas[w] : ~positivas[w]);
-    for (std::uint64_t bits = cumplen; bits != 0; bits &= bits - 1) {
-      const int y = 64 * w + std::countr_zero(bits);
-      assert(mFNC[y][x] == TF);
-      mFNC[y][0] = 0;
-      satisfechas++;
-    }
+#ifndef NDEBUG
+    for (std::uint64_t bits = cumplen; bits != 0; bits &= bits - 1)
+      assert(mFNC[64 * w + std::countr_zero(bits)][x] == TF);
+#endif
+    satisfechas += std::popcount(cumplen);
     indice.activas[w] &= ~cumplen;
     std::uint64_t unitarias = indice.unitarias[w] & ~cumplen;
     const std::uint64_t quitadas = tocadas & ~cumplen;
@@ -371,6 +377,13 @@ void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
     indice.unitarias[w] = unitarias;
   }
   indice.satisfechas += satisfechas;
+}
+
+void Descenso::escribe_estados() {
+  for (int w = 0; w <= NC / 64; w++)
+    for (std::uint64_t bits = ix.activas_al_empezar[w] & ~ix.activas[w]; bits != 0;
+         bits &= bits - 1)
+      m[64 * w + std::countr_zero(bits)][0] = 0;
 }
 
 // Rows that turn unit behind the pass wait for the next one, as in a pass
@@ -398,6 +411,7 @@ std::int8_t* Descenso::resuelve() {
     reduce_indexado();
     if (ix.satisfechas == NC) break;
     if (ix.vacias > 0) {
+      escribe_estados();
       vred[0] = -1;
       return vred;
     }
@@ -405,6 +419,7 @@ std::int8_t* Descenso::resuelve() {
     sustituye_indexado(1, c);
     decisiones.push_back(c);
   }
+  escribe_estados();
   // The global vector, not vred, as in the reference.
   while (!decisiones.empty() && vred[0] != -1) {
     vreduce[decisiones.back() - 1] = 1;
