@@ -114,6 +114,15 @@ Columnas junta(F marca) {
   return c;
 }
 
+// How many bits are set, in a few steps: without the popcount instruction
+// assumed, std::popcount is a call.
+int cuenta(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555u;
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 // The columns of a row that hold a literal (0 or more).
 Columnas con_literal(const std::int8_t* fila) {
 #if defined(__SSE2__)
@@ -142,7 +151,8 @@ Columnas usadas(int ncol) {
 }
 
 int menor(const Columnas& c) {
-  return c[0] != 0 ? std::countr_zero(c[0]) : 64 + std::countr_zero(c[1]);
+  const int baja = std::countr_zero(c[0]), alta = 64 + std::countr_zero(c[1]);
+  return c[0] != 0 ? baja : alta;
 }
 
 template <class F>
@@ -272,9 +282,13 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
   std::fill_n(ix.activas.begin(), NC / 64, ~std::uint64_t{0});
   ix.activas[NC / 64] = (std::uint64_t{1} << (NC % 64)) - 1;
   const int n = nnodos;
+  // Column x's two sets start at por_columna[x * paso].
+  std::uint64_t* const por_columna = ix.por_columna.data();
+  const int palabras = ix.palabras, paso = 2 * palabras;
+  std::uint32_t* const palabras_de = ix.palabras_de.data();
   auto en = [&](int x, int y) {
-    ix.filas_de(x)[y / 64] |= std::uint64_t{1} << (y % 64);
-    ix.palabras_de[x] |= std::uint32_t{1} << (y / 64);
+    por_columna[x * paso + y / 64] |= std::uint64_t{1} << (y % 64);
+    palabras_de[x] |= std::uint32_t{1} << (y / 64);
   };
   for (int i = 0; i < n; i++) {
     const int c = 4 * i + 1;
@@ -284,18 +298,21 @@ void lee_llenado(Indice& ix, const ParFNC* pares, int NC) {
       ix.quedan[y] = 4;
       for (int x = c; x < c + 4; x++) en(x, y);
     }
-    for (int x = c; x < c + 4; x++) ix.positivas(x)[i / 64] |= std::uint64_t{1} << (i % 64);
+    for (int x = c; x < c + 4; x++)
+      por_columna[x * paso + palabras + i / 64] |= std::uint64_t{1} << (i % 64);
   }
-  for (int z = 2 * n, p = 0; z < NC; z += 4, p++)
+  for (int z = 2 * n, p = 0; z < NC; z += 4, p++) {
+    const int primera = 4 * pares[p].y, segunda = 4 * pares[p].x;
     for (int c = 1; c <= 4; c++) {
-      const int y = z + c - 1, a = 4 * pares[p].y + c, b = 4 * pares[p].x + c;
+      const int y = z + c - 1, a = primera + c, b = segunda + c;
       ix.vivas[y] = columna(a) | columna(b);
       en(a, y);
       en(b, y);
       // A cell of the diagonal gives a row of one literal.
-      ix.quedan[y] = static_cast<std::int16_t>(a == b ? 1 : 2);
-      if (a == b) ix.unitarias[y / 64] |= std::uint64_t{1} << (y % 64);
+      ix.quedan[y] = static_cast<std::int16_t>(2 - (a == b));
+      if (a == b) pon(ix.unitarias, y, true);
     }
+  }
 }
 
 #ifndef NDEBUG
@@ -359,7 +376,7 @@ void Descenso::sustituye_indexado(std::int16_t TF, std::int16_t x) {
     for (std::uint64_t bits = cumplen; bits != 0; bits &= bits - 1)
       assert(mFNC[64 * w + std::countr_zero(bits)][x] == TF);
 #endif
-    satisfechas += std::popcount(cumplen);
+    satisfechas += cuenta(cumplen);
     indice.activas[w] &= ~cumplen;
     std::uint64_t unitarias = indice.unitarias[w] & ~cumplen;
     const std::uint64_t quitadas = tocadas & ~cumplen;
