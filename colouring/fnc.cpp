@@ -18,8 +18,7 @@ void ObtenAdyacencia() {
   assert(nnodos >= 0 && nnodos <= max_nodos);
   noincid = 0;
   for (int y = 0; y < nnodos; y++)
-    for (int x = 0; x < nnodos; x++)
-      if (matriz_adyacencia[y][x] == 1) noincid++;
+    noincid = static_cast<std::int16_t>(noincid + std::popcount(fila_de_adyacencia(y)));
 }
 
 void LlenaMatrizFNC() {
