@@ -58,9 +58,8 @@ void BM_Cadical(benchmark::State& state, Familia familia) {
 void BM_K30ConstruyeYResuelve(benchmark::State& state) {
   dibuja(completo(30));
   for (auto _ : state) {
-    ObtenFNC();
-    for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
-    davisputnam(matriz_FNC, vreduce);
+    ObtenAdyacencia();
+    llena_y_desciende();
     if (vreduce[0] == -1) busqueda_completa(vreduce);
     benchmark::DoNotOptimize(vreduce[0]);
   }

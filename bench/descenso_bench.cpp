@@ -1,8 +1,12 @@
 // The parts of a Colorea that come before the complete search, one by one, on
 // every drawing of the benchmark's families: the adjacency and clause matrix
 // from the drawn stacks (ObtenFNC), the clause matrix alone (LlenaMatrizFNC),
-// and the first descent on a freshly built matrix (davisputnam).
+// the first descent on a freshly built matrix (davisputnam, which reads its
+// index from the cells), and the matrix and descent in one as Colorea runs
+// them (llena_y_desciende).
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "bench/familias.h"
 #include "colouring/fnc.h"
@@ -10,17 +14,23 @@
 
 namespace {
 
-// Per drawing, `prepara` untimed after the drawing, then `parte` timed.
+// Per drawing, `prepara` untimed after the drawing, then `parte` timed: the
+// family's total per iteration, by the clock around each part alone, since
+// pausing the library's timer costs more than these parts take.
 template <void (*prepara)(), void (*parte)()>
 void BM_Parte(benchmark::State& state, Familia familia) {
-  for (auto _ : state)
+  for (auto _ : state) {
+    double segundos = 0;
     for (const Grafo& g : familia.grafos) {
-      state.PauseTiming();
       dibuja(g);
       prepara();
-      state.ResumeTiming();
+      const auto t0 = std::chrono::steady_clock::now();
       parte();
+      segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
+    state.SetIterationTime(segundos);
+  }
+  state.counters["graphs"] = static_cast<double>(familia.grafos.size());
 }
 
 void nada() {}
@@ -34,18 +44,29 @@ void descenso() {
   benchmark::DoNotOptimize(davisputnam(matriz_FNC, vreduce));
 }
 
+void llena_y_descenso() {
+  benchmark::DoNotOptimize(llena_y_desciende());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (const Familia& f : corpus()) {
     benchmark::RegisterBenchmark(("ObtenFNC/" + f.nombre).c_str(), BM_Parte<nada, ObtenFNC>, f)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
     benchmark::RegisterBenchmark(("LlenaMatrizFNC/" + f.nombre).c_str(),
                                  BM_Parte<ObtenFNC, LlenaMatrizFNC>, f)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
     benchmark::RegisterBenchmark(("davisputnam/" + f.nombre).c_str(),
                                  BM_Parte<prepara_descenso, descenso>, f)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
+    benchmark::RegisterBenchmark(("llena_y_desciende/" + f.nombre).c_str(),
+                                 BM_Parte<ObtenAdyacencia, llena_y_descenso>, f)
+        ->Unit(benchmark::kMicrosecond)
+        ->UseManualTime();
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -45,9 +45,7 @@ bool colorea_entero() {
 }
 
 bool nuestro() {
-  LlenaMatrizFNC();
-  for (int x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
-  davisputnam(matriz_FNC, vreduce);
+  llena_y_desciende();
   if (vreduce[0] == -1) busqueda_completa(vreduce);
   return nnodos == 0 || vreduce[0] != -1;
 }

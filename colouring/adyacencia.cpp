@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "graph/almacen.h"
 
@@ -91,15 +96,38 @@ void encuentra_adyacencias() {
   recorre = nodo2 > 0 ? centros.registro[nodo2 - 1] : nullptr;
 }
 
+// The cells are gathered into bits without a branch, and only the joined
+// ones visited: which cells are joined is anybody's guess.
 Adyacencia adyacencia_dibujada() {
   Adyacencia unidos{};
   for (int i = 0; i < nnodos; i++)
-    for (int j = i + 1; j < nnodos; j++)
-      if (matriz_adyacencia[i][j] == 1) {
-        unidos[i] |= std::uint32_t{1} << j;
-        unidos[j] |= std::uint32_t{1} << i;
-      }
+    for (std::uint32_t mas_alla = fila_de_adyacencia(i) & ~((std::uint32_t{2} << i) - 1);
+         mas_alla != 0; mas_alla &= mas_alla - 1) {
+      const int j = std::countr_zero(mas_alla);
+      unidos[i] |= std::uint32_t{1} << j;
+      unidos[j] |= std::uint32_t{1} << i;
+    }
   return unidos;
+}
+
+std::uint32_t fila_de_adyacencia(int y) {
+  const std::uint32_t primeros = nnodos >= 32 ? ~0u : (std::uint32_t{1} << nnodos) - 1;
+#if defined(__SSE2__)
+  // Two reads of sixteen cells that overlap, so as not to read past the row.
+  static_assert(max_nodos >= 16 && max_nodos <= 32);
+  const __m128i unos = _mm_set1_epi8(1);
+  auto marcas = [&](int desde) {
+    const auto celdas =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(&matriz_adyacencia[y][desde]));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(celdas, unos))) << desde;
+  };
+  return (marcas(0) | marcas(max_nodos - 16)) & primeros;
+#else
+  std::uint32_t fila = 0;
+  for (int x = 0; x < max_nodos; x++)
+    fila |= static_cast<std::uint32_t>(matriz_adyacencia[y][x] == 1) << x;
+  return fila & primeros;
+#endif
 }
 
 namespace {

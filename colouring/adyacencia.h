@@ -33,6 +33,9 @@ void encuentra_adyacencias();
 
 // The pairs of matriz_adyacencia among the first nnodos nodes.
 Adyacencia adyacencia_dibujada();
+// Bit x set for each x < nnodos whose cell (y, x) of matriz_adyacencia holds 1,
+// whichever side of the diagonal.
+std::uint32_t fila_de_adyacencia(int y);
 
 // As nodo_cerca, for the nodes of d.
 std::int16_t nodo_cerca_en(const Dibujo& d, Punto p);

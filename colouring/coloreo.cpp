@@ -70,9 +70,8 @@ void escribe_fracaso() {
 void activa_DP() {
   std::int16_t ver[max_nodos];
   for (auto& color : ver) color = -1;
-  ObtenFNC();
-  for (std::int16_t x = 0; x < 4 * nnodos; x++) vreduce[x] = 1;
-  davisputnam(matriz_FNC, vreduce);
+  ObtenAdyacencia();
+  llena_y_desciende();
   // With no node the solver writes nothing, and entry 0 is not this run's.
   const bool coloreable = nnodos == 0 || vreduce[0] != -1 || busqueda_completa(vreduce);
   limpia_area_dibujo();

@@ -20,10 +20,21 @@
 
 using FilaFNC = std::int8_t[fnc_columnas];
 
+// ObtenAdyacencia then LlenaMatrizFNC.
 void ObtenFNC();
+// The pairs into matriz_adyacencia from the drawn stacks, and noincid counted.
+void ObtenAdyacencia();
 void LlenaMatrizFNC();
 // What LlenaMatrizFNC writes into matriz_FNC, written into m.
 void llena_clausulas(FilaFNC* m);
+
+// The cell (y, x) of matriz_adyacencia behind four pair rows.
+struct ParFNC {
+  std::int8_t y, x;
+};
+// As llena_clausulas(m), and pares[p] the pair whose clauses are rows
+// 2n + 4p .. 2n + 4p + 3: room for noincid of them.
+void llena_clausulas(FilaFNC* m, ParFNC* pares);
 // The same rows for the graph of nodes 0 .. n-1 joined as `unidos` says,
 // touching no global; returns how many there are.
 int llena_clausulas(FilaFNC* m, int n, const Adyacencia& unidos);

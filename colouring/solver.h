@@ -15,6 +15,11 @@
 //
 // The caller sets vreduce[0 .. 4n-1] to 1 first. After a success every entry
 // holds the value propagation gave its variable, or 1.
+//
+// llena_y_desciende is LlenaMatrizFNC, vreduce set to 1 and davisputnam on
+// matriz_FNC in one: the index comes from the pairs as the rows are written,
+// instead of being read back from the cells (in builds with assertions it is
+// read back too, and the two must agree).
 #pragma once
 
 #include <cstdint>
@@ -25,3 +30,4 @@ void sustituye(std::int16_t TF, std::int16_t x, FilaFNC* mFNC);
 void reduce(FilaFNC* mFNC, std::int8_t* vred);
 std::int8_t* davisputnam_por_pasadas(FilaFNC* mFNC, std::int8_t* vred);
 std::int8_t* davisputnam(FilaFNC* mFNC, std::int8_t* vred);
+std::int8_t* llena_y_desciende();

@@ -143,4 +143,29 @@ TEST_F(Adyacencia, LimpiaClearsAllNineHundredCells) {
   EXPECT_EQ(marcadas(), Celdas{});
 }
 
+// Cells holding anything, on both sides of the diagonal and on it, for every
+// count of nodes: the bits read sixteen cells at a time are those a plain
+// look at each cell gives, and adyacencia_dibujada keeps the upper triangle.
+TEST_F(Adyacencia, RowsReadAsBitsMatchACellByCellLook) {
+  constexpr unsigned semilla = 31;
+  std::mt19937 rng(semilla);
+  for (int k = 0; k < 400; k++) {
+    nnodos = static_cast<std::int8_t>(k % (max_nodos + 1));
+    for (auto& fila : matriz_adyacencia)
+      for (auto& celda : fila) celda = static_cast<std::int8_t>(rng() % 4 == 0 ? rng() % 3 : 0);
+    ::Adyacencia esperada{};
+    for (int y = 0; y < nnodos; y++) {
+      std::uint32_t fila = 0;
+      for (int x = 0; x < nnodos; x++) {
+        if (matriz_adyacencia[y][x] != 1) continue;
+        fila |= std::uint32_t{1} << x;
+        if (x > y) esperada[y] |= std::uint32_t{1} << x, esperada[x] |= std::uint32_t{1} << y;
+      }
+      ASSERT_EQ(fila_de_adyacencia(y), fila)
+          << "seed " << semilla << ", matrix " << k << ", row " << y;
+    }
+    ASSERT_EQ(adyacencia_dibujada(), esperada) << "seed " << semilla << ", matrix " << k;
+  }
+}
+
 }  // namespace

@@ -203,3 +203,39 @@ TEST_F(Descenso, MatchesFullPassesOnArbitraryMatrices) {
 }
 
 }  // namespace
+
+// The one-call form, whose index comes from the pairs as they are written,
+// against a fill and the reference descent, from any adjacency matrix: cells
+// in either triangle or on the diagonal (a row of one literal), up to the
+// matrix's room, and a vector holding anything beforehand.
+TEST_F(Descenso, FillAndDescentInOneMatchFullPassesOnAnyAdjacency) {
+  constexpr unsigned semilla = 2024;
+  std::mt19937 rng(semilla);
+  for (int k = 0; k < 1500; k++) {
+    elimina();
+    const int n = 1 + k % max_nodos;
+    nnodos = static_cast<std::int8_t>(n);
+    const unsigned peso = 2 + rng() % 40;  // one cell in peso joined
+    const bool diagonal = k % 5 == 0, ambos_triangulos = k % 3 == 0;
+    noincid = 0;
+    for (int y = 0; y < n; y++)
+      for (int x = 0; x < n; x++) {
+        const bool permitida = x > y || (x == y && diagonal) || (x < y && ambos_triangulos);
+        if (!permitida || rng() % peso != 0 || nclausulas() + 4 > fnc_filas) continue;
+        matriz_adyacencia[y][x] = 1;
+        noincid++;
+      }
+    std::int8_t previo[vreduce_entradas];
+    for (auto& v : previo) v = static_cast<std::int8_t>(rng() % 7) - 3;
+
+    LlenaMatrizFNC();
+    std::memcpy(vreduce, previo, sizeof previo);
+    for (int x = 0; x < 4 * n; x++) vreduce[x] = 1;
+    const Estado referencia = tras(davisputnam_por_pasadas);
+
+    std::memset(matriz_FNC, 5, sizeof matriz_FNC);
+    std::memcpy(vreduce, previo, sizeof previo);
+    const Estado una_llamada = tras([](FilaFNC*, std::int8_t*) { return llena_y_desciende(); });
+    ASSERT_EQ(una_llamada, referencia) << "seed " << semilla << ", matrix " << k;
+  }
+}
