@@ -190,14 +190,6 @@ class PorClausulas {
   }
 };
 
-// The pairs among `nodos` alone.
-Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
-  Adyacencia sub{};
-  for (int i = 0; i < max_nodos; i++)
-    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
-  return sub;
-}
-
 // The last refusal busqueda_completa gave, for the part to blame.
 struct UltimoRechazo {
   int n = -1;
@@ -221,6 +213,14 @@ bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16
 
 #ifndef NDEBUG
 namespace {
+
+// The pairs among `nodos` alone.
+Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
+  Adyacencia sub{};
+  for (int i = 0; i < max_nodos; i++)
+    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
+  return sub;
+}
 
 bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colores) {
   for (int i = 0; i < n; i++) {
