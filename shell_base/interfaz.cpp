@@ -1,5 +1,7 @@
 #include "shell_base/interfaz.h"
 
+#include <cstring>
+
 #include "platform/screen.h"
 #include "shell_base/raton.h"
 
@@ -59,13 +61,16 @@ void Interfaz() {
 }
 
 void dentro_del_area(const std::function<void()>& dibuja) {
+  constexpr int ancho = platform::screen_width;
   const platform::Framebuffer antes = platform::framebuffer();
   dibuja();
   const platform::Framebuffer& ahora = platform::framebuffer();
-  for (int y = 0; y < platform::screen_height; y++)
-    for (int x = 0; x < platform::screen_width; x++) {
-      const int i = y * platform::screen_width + x;
-      const bool en_area = x >= 1 && x <= 639 && y >= 27 && y <= 348;
-      if (!en_area && ahora[i] != antes[i]) putpixel(x, y, antes[i]);
-    }
+  const auto devuelve = [&](int y, int desde, int hasta) {
+    const int fila = y * ancho;
+    if (std::memcmp(&ahora[fila + desde], &antes[fila + desde], hasta - desde) == 0) return;
+    for (int x = desde; x < hasta; x++)
+      if (ahora[fila + x] != antes[fila + x]) putpixel(x, y, antes[fila + x]);
+  };
+  // Rows above and below the area whole, and the one column left of it.
+  for (int y = 0; y < platform::screen_height; y++) devuelve(y, 0, y >= 27 && y <= 348 ? 1 : ancho);
 }
