@@ -931,6 +931,15 @@ Disposicion dispon(int nodos, const Pares& pares) {
     sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
     considera(d);
   }
+  const bool partida_cruza = std::get<0>(nota_de_partida) > 3 * std::get<1>(nota_de_partida);
+  if (plano && mide(mejor, pares).atraviesan > 0 && partida_cruza) {
+    // The stress layouts often end a crossing or two short of a drawing
+    // without one or a line through a circle, which shaking them as any
+    // other graph's finds where no move that keeps the crossings out does.
+    Dibujo d(g, partida, unidad);
+    sacude(d, nodos, 0, false, 3e7, 0x5acf);
+    considera(d);
+  }
   if (plano && mide(mejor, pares).atraviesan > 0) {
     // Where lines still pass through circles, trading crossings for them,
     // none where there are none.
