@@ -937,14 +937,6 @@ Disposicion dispon(int nodos, const Pares& pares) {
     sacude(d, nodos, cota_de_cruces(g), false, presupuesto, 0x5acd);
     considera(d);
   }
-  if (plano && mide(mejor, pares).atraviesan > 0 && !cruzada.empty()) {
-    // The stress layouts often end a crossing or two short of a drawing
-    // without one or a line through a circle, which shaking them as any
-    // other graph's finds where no move that keeps the crossings out does.
-    Dibujo d(g, cruzada, unidad);
-    sacude(d, nodos, 0, false, 3e7, 0x5acf);
-    considera(d);
-  }
   if (plano && mide(mejor, pares).atraviesan > 0) {
     // Where lines still pass through circles, trading crossings for them,
     // none where there are none.
@@ -952,6 +944,14 @@ Disposicion dispon(int nodos, const Pares& pares) {
     ensancha(d, nodos, pares, 200, true);
     considera(d);
     sacude(d, nodos, 0, true, 1e7, 0x5ace);
+    considera(d);
+  }
+  if (plano && mide(mejor, pares).atraviesan > 0 && !cruzada.empty()) {
+    // The stress layouts may end a crossing or two short of a drawing
+    // without one or a line through a circle, which shaking them as any
+    // other graph's finds where no move that keeps the crossings out does.
+    Dibujo d(g, cruzada, unidad);
+    sacude(d, nodos, 0, false, 3e7, 0x5acf);
     considera(d);
   }
   if (!plano && std::get<1>(nota_de_partida) > 0) {
