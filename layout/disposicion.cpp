@@ -989,6 +989,10 @@ Disposicion dispon(int nodos, const Pares& pares) {
   // as three.
   std::tuple<int, int, double> nota_de_partida{std::numeric_limits<int>::max(), 0, 0};
   std::vector<P> partida;
+  // The same among drawings with a crossing, from which a graph that can be
+  // drawn without one may still reach a better drawing than from those.
+  std::tuple<int, int, double> nota_cruzada{std::numeric_limits<int>::max(), 0, 0};
+  std::vector<P> cruzada;
   // Crossings and lines through circles are what a reader sees first: a
   // graph that can be drawn without crossings is, with as few lines through
   // circles as can be; any other with as few lines through circles as can
@@ -1001,6 +1005,8 @@ Disposicion dispon(int nodos, const Pares& pares) {
     const std::tuple de_partida{medidas.cruces + 3 * medidas.atraviesan, medidas.atraviesan,
                                 std::get<2>(nota)};
     if (de_partida < nota_de_partida) nota_de_partida = de_partida, partida = d.posiciones();
+    if (medidas.cruces > 0 && de_partida < nota_cruzada)
+      nota_cruzada = de_partida, cruzada = d.posiciones();
     if (nota < mejor_nota) mejor_nota = nota, mejor = std::move(hecha), mejor_pos = d.posiciones();
   };
   for (std::size_t i = 0; i < inicios.size(); i++) {
@@ -1029,6 +1035,14 @@ Disposicion dispon(int nodos, const Pares& pares) {
     ensancha(d, nodos, pares, 200, true);
     considera(d);
     sacude(d, nodos, 0, true, 1e7, 0x5ace);
+    considera(d);
+  }
+  if (plano && mide(mejor, pares).atraviesan > 0 && !cruzada.empty()) {
+    // The stress layouts may end a crossing or two short of a drawing
+    // without one or a line through a circle, which shaking them as any
+    // other graph's finds where no move that keeps the crossings out does.
+    Dibujo d(g, cruzada, unidad);
+    sacude(d, nodos, 0, false, 3e7, 0x5acf);
     considera(d);
   }
   if (!plano && std::get<1>(nota_de_partida) > 0) {

@@ -170,6 +170,17 @@ TEST(Disposicion, RandomGraphsOnceDrawnWithCrossingsOrLinesThroughCircles) {
   }
 }
 
+// Graphs whose every start, kept without a crossing, still ended with
+// lines through circles, while the stress layouts came out a crossing or
+// two short of a drawing that reads well: the last of each series.
+TEST(Disposicion, RandomGraphsOnceLeftWithLinesThroughCircles) {
+  const Serie series[] = {{13, 1, 20, 30, 0.9}, {625, 2, 26, 30, 0.9}, {1034, 1, 26, 30, 0.9}};
+  for (const Serie& s : series) {
+    const Grafo g = planos_al_azar(s.semilla, s.cuantos, s.n_min, s.n_max, s.densidad).back();
+    espera_sin_cruces(cual(s, s.cuantos - 1, g), g);
+  }
+}
+
 // Each at its crossing number, which straight lines reach for all of them
 // (up to three crossings they always can); but the Tutte-Coxeter graph,
 // held to what the search reaches.
