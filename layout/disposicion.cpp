@@ -10,6 +10,7 @@
 
 #include "graph/almacen.h"
 #include "graph/region.h"
+#include "layout/calculo.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ std::vector<P> en_circulo(int n) {
   std::vector<P> pos(n);
   for (int i = 0; i < n; i++) {
     const double angulo = 2 * M_PI * i / n;
-    pos[i] = {n * std::cos(angulo), n * std::sin(angulo)};
+    pos[i] = {n * coseno(angulo), n * seno(angulo)};
   }
   return pos;
 }
@@ -835,8 +836,8 @@ std::vector<P> girado(const Grafo& g, int s, double presupuesto) {
     for (int v = 0; v < g.n; v++) {
       const P polar = bloque[v % s];
       const double angulo = polar.y + 2 * M_PI * (v / s) / k;
-      pos[v] = {x_min + ancho / 2 * (1 + polar.x * std::cos(angulo)),
-                y_min + alto / 2 * (1 + polar.x * std::sin(angulo))};
+      pos[v] = {x_min + ancho / 2 * (1 + polar.x * coseno(angulo)),
+                y_min + alto / 2 * (1 + polar.x * seno(angulo))};
     }
     return pos;
   };

@@ -7,6 +7,8 @@
 #include <deque>
 #include <functional>
 
+#include "layout/calculo.h"
+
 namespace {
 
 using Adyacencia = std::vector<std::vector<int>>;
@@ -345,7 +347,7 @@ std::vector<std::pair<double, double>> en_curva(int k, double aspecto) {
   std::vector<double> largo(muestras + 1, 0);
   for (int s = 0; s < muestras; s++) {
     const double t = 2 * M_PI * s / muestras;
-    curva[s] = {std::cos(t), std::sin(t)};
+    curva[s] = {coseno(t), seno(t)};
   }
   for (int s = 0; s < muestras; s++) {
     const auto [x0, y0] = curva[s];
@@ -428,7 +430,7 @@ Dibujo tutte(int n, const Giros& giros, const std::vector<Cara>& caras, int fuer
     if (area < 0) std::reverse(borde_de.begin(), borde_de.end());
     const auto angulo = [&](int v) {
       return std::abs(std::remainder(
-          std::atan2(donde[v].second - cy, (donde[v].first - cx) * aspecto), 2 * M_PI));
+          angulo_de(donde[v].second - cy, (donde[v].first - cx) * aspecto), 2 * M_PI));
     };
     const auto primero = std::min_element(borde_de.begin(), borde_de.end(),
                                           [&](int a, int b) { return angulo(a) < angulo(b); });
