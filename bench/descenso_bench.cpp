@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 #include "bench/familias.h"
 #include "colouring/fnc.h"
@@ -52,21 +53,15 @@ void llena_y_descenso() {
 
 int main(int argc, char** argv) {
   for (const Familia& f : corpus()) {
-    benchmark::RegisterBenchmark(("ObtenFNC/" + f.nombre).c_str(), BM_Parte<nada, ObtenFNC>, f)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
-    benchmark::RegisterBenchmark(("LlenaMatrizFNC/" + f.nombre).c_str(),
-                                 BM_Parte<ObtenFNC, LlenaMatrizFNC>, f)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
-    benchmark::RegisterBenchmark(("davisputnam/" + f.nombre).c_str(),
-                                 BM_Parte<prepara_descenso, descenso>, f)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
-    benchmark::RegisterBenchmark(("llena_y_desciende/" + f.nombre).c_str(),
-                                 BM_Parte<ObtenAdyacencia, llena_y_descenso>, f)
-        ->Unit(benchmark::kMicrosecond)
-        ->UseManualTime();
+    const auto registra = [&f](const std::string& parte, auto medida) {
+      benchmark::RegisterBenchmark((parte + "/" + f.nombre).c_str(), medida, f)
+          ->Unit(benchmark::kMicrosecond)
+          ->UseManualTime();
+    };
+    registra("ObtenFNC", BM_Parte<nada, ObtenFNC>);
+    registra("LlenaMatrizFNC", BM_Parte<ObtenFNC, LlenaMatrizFNC>);
+    registra("davisputnam", BM_Parte<prepara_descenso, descenso>);
+    registra("llena_y_desciende", BM_Parte<ObtenAdyacencia, llena_y_descenso>);
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
