@@ -28,6 +28,9 @@
 
 namespace {
 
+// The first turn of the search by saturation, in splits; every turn after
+// has twice the one before. Most drawings are decided within it.
+constexpr int primer_tramo = 256;
 // A turn of the clause search has one conflict for so many splits of the
 // turn before (Reparto): at first 16, about the ratio of their costs on 30
 // nodes, so that the two take about as long, and after a refusal four times
@@ -291,7 +294,6 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
   Veredicto v = Veredicto::sin_decidir;
   for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
     v = por_saturacion.avanza(partes, propios, &su_nucleo);
-    reparto->ultimo_tramo = partes;
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");

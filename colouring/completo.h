@@ -58,13 +58,7 @@
 // its turns.
 struct Reparto {
   int partes_por_conflicto = 16;
-  // The splits of the search by saturation's turn in which the last call
-  // decided: primer_tramo where it was easy, thousands where it was hard.
-  int ultimo_tramo = 0;
 };
-// The first turn of the search by saturation, in splits; every turn after
-// has twice the one before. Most drawings are decided within it.
-inline constexpr int primer_tramo = 256;
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,

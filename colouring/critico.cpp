@@ -13,17 +13,22 @@
 //   where it does not, the complete search tries its colours first.
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
-// - The nodes kept so far are, but for any the 4-core drops later, in the
-//   part, so a set's refusal rests on them: where Colorea's own refusal took
-//   the search by saturation more than its first turn, it splits on them
-//   first. On the Mycielski-type drawings, where every refusal rests on all
-//   the nodes left, that makes each refusal several times cheaper; on
-//   drawings refused within the first turn the usual order is the cheaper.
+// - A colouring of a set that needs five colours but for one node i shows
+//   i to be in every smaller set that does; giving i a colour one of its
+//   joined nodes had, and that node another, often shows the same of that
+//   node, and so on (rota). Such nodes are kept without a search, and most
+//   of the part is known so long before the rule reaches it.
+// - The nodes kept so far and those known to stay are, but for any the
+//   4-core drops later, in the part, so a set's refusal rests on them: the
+//   search by saturation splits on them first. On the adversarial drawings
+//   a set that holds the part and a few nodes more takes thousands of splits
+//   to refuse in the usual order and some hundreds so.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <vector>
 
 #include "colouring/adyacencia.h"
@@ -68,19 +73,89 @@ struct Coloreo {
   std::array<std::int16_t, max_nodos> color{};
 };
 
+// The colours, bit k for colour k, that c gives the nodes of `nodos` joined to i.
+unsigned colores_junto_a(const Coloreo& c, int i, Nodos nodos, const Adyacencia& unidos) {
+  unsigned usados = 0;
+  for (Nodos v = unidos[i] & nodos & c.nodos; v != 0; v &= v - 1)
+    usados |= 1u << c.color[std::countr_zero(v)];
+  return usados;
+}
+
 // Whether `c` colours `nodos` once each node it has no colour for takes, in
-// turn, a colour none of its joined nodes has: a proof that four suffice.
-bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos) {
+// turn, a colour none of its joined nodes has: a proof that four suffice,
+// the colouring written to `extendido` where it is not null. The nodes of c
+// outside `nodos` are left out.
+bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos, Coloreo* extendido = nullptr) {
+  c.nodos &= nodos;
   for (Nodos faltan = nodos & ~c.nodos; faltan != 0; faltan &= faltan - 1) {
     const int i = std::countr_zero(faltan);
-    unsigned usados = 0;
-    for (Nodos v = unidos[i] & nodos & c.nodos; v != 0; v &= v - 1)
-      usados |= 1u << c.color[std::countr_zero(v)];
+    const unsigned usados = colores_junto_a(c, i, nodos, unidos);
     if ((usados & 0b11110) == 0b11110) return false;
     c.color[i] = static_cast<std::int16_t>(std::countr_one(usados >> 1) + 1);
     c.nodos |= nodo(i);
   }
+  if (extendido != nullptr) *extendido = c;
   return true;
+}
+
+// Colours, pass after pass, each node of `nodos` that c leaves without a
+// colour and that has one left that its joined nodes do not; returns those
+// that have none.
+Nodos completa(Coloreo& c, Nodos nodos, const Adyacencia& unidos) {
+  c.nodos &= nodos;
+  Nodos faltan = nodos & ~c.nodos;
+  for (Nodos antes = 0; faltan != antes;) {
+    antes = faltan;
+    for (Nodos f = antes; f != 0; f &= f - 1) {
+      const int w = std::countr_zero(f);
+      const unsigned usados = colores_junto_a(c, w, nodos, unidos);
+      if ((usados & 0b11110) == 0b11110) continue;
+      c.color[w] = static_cast<std::int16_t>(std::countr_one(usados >> 1) + 1);
+      c.nodos |= nodo(w);
+      faltan &= ~nodo(w);
+    }
+  }
+  return faltan;
+}
+
+// `q` needs five colours; c colours some of its nodes, and the others but
+// those of `fuera` take colours as they can. Where that leaves one node i
+// of q without a colour, i is in every set of q's nodes that needs five.
+// Where i takes colour k instead, its joined nodes of colour k lose theirs;
+// if all of them but one, u, then find another colour, q less u takes four
+// colours, so u too is in every such set; and so on from u. Those found are
+// added to `imprescindibles`: every later set of the rule is one of those
+// sets, so it keeps them.
+void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& imprescindibles) {
+  const Nodos sin_color = completa(c, q & ~fuera, unidos) | fuera;
+  if (std::popcount(sin_color) != 1) return;
+  const int i = std::countr_zero(sin_color);
+  imprescindibles |= nodo(i);
+  struct Giro {
+    Coloreo c;
+    int sin_color;
+  };
+  std::vector<Giro> pendientes{{c, i}};
+  while (!pendientes.empty()) {
+    const Giro g = pendientes.back();
+    pendientes.pop_back();
+    std::array<Nodos, 5> de_color{};
+    for (Nodos v = unidos[g.sin_color] & q & g.c.nodos; v != 0; v &= v - 1)
+      de_color[g.c.color[std::countr_zero(v)]] |= nodo(std::countr_zero(v));
+    for (int k = 1; k <= 4; k++) {
+      assert(de_color[k] != 0 && "else c would colour all of q");
+      for (Nodos unos = de_color[k] & ~imprescindibles; unos != 0; unos &= unos - 1) {
+        const int u = std::countr_zero(unos);
+        Giro otro = g;
+        otro.c.color[g.sin_color] = static_cast<std::int16_t>(k);
+        otro.c.nodos = (g.c.nodos | nodo(g.sin_color)) & ~de_color[k];
+        if (!extiende(otro.c, q & ~nodo(u), unidos, &otro.c)) continue;
+        otro.sin_color = u;
+        imprescindibles |= nodo(u);
+        pendientes.push_back(otro);
+      }
+    }
+  }
 }
 
 // The complete search on the subgraph of `nodos`, renumbered from 0,
@@ -132,33 +207,44 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   const Rechazo conocido = rechazo_conocido(n, unidos);
   Nodos refutados = conocido.nucleo;
   Reparto reparto = conocido.reparto;
-  auto necesita_cinco = [&](Nodos nodos, Nodos primeros = 0) {
+  // Where a set takes four colours, a colouring of its 4-core.
+  Coloreo ultimo;
+  auto necesita_cinco = [&](Nodos nodos, Nodos primeros) {
     nodos = cuatro_nucleo(nodos, unidos);
+    ultimo = Coloreo{};
     if (nodos == 0) return false;
     if ((refutados & ~nodos) == 0) return true;
     if (hay_cinco_unidos(nodos, unidos)) return true;
     for (const Coloreo& c : hallados)
-      if (extiende(c, nodos, unidos)) return false;
-    Coloreo c;
-    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), c, refutados,
-                       reparto, primeros))
+      if (extiende(c, nodos, unidos, &ultimo)) return false;
+    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), ultimo,
+                       refutados, reparto, primeros))
       return true;
-    hallados.push_back(c);
+    hallados.push_back(ultimo);
     return false;
   };
   // Nodes 0 .. bastan take four colours, nodes 0 .. no_bastan need five.
+  Nodos imprescindibles = 0;
   int bastan = 3, no_bastan = n - 1;
   while (no_bastan - bastan > 1) {
     const int h = (bastan + no_bastan) / 2;
-    (necesita_cinco(nodo(h + 1) - 1) ? no_bastan : bastan) = h;
+    if (necesita_cinco(nodo(h + 1) - 1, imprescindibles)) {
+      no_bastan = h;
+    } else {
+      bastan = h;
+      rota(cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos), ultimo, 0, unidos, imprescindibles);
+    }
   }
   // Those after i that are left were kept, when the rest needed four colours
-  // without them.
+  // without them. Those known to be in every set that needs five are kept
+  // without asking.
   Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
-  const bool dificil = conocido.reparto.ultimo_tramo > primer_tramo;
-  for (int i = no_bastan - 1; i >= 0; i--)
-    if (contiene(parte, i) &&
-        necesita_cinco(parte & ~nodo(i), dificil ? parte & ~(nodo(i + 1) - 1) : 0))
+  for (int i = no_bastan - 1; i >= 0; i--) {
+    if (!contiene(parte, i) || contiene(imprescindibles, i)) continue;
+    if (necesita_cinco(parte & ~nodo(i), (parte & ~(nodo(i + 1) - 1)) | imprescindibles))
       parte = cuatro_nucleo(parte & ~nodo(i), unidos);
+    else
+      rota(parte, ultimo, nodo(i), unidos, imprescindibles);
+  }
   return parte;
 }

@@ -230,27 +230,6 @@ TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
   EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.partes_por_conflicto, 4);
 }
 
-// The turn a call decided in is kept: the first for five joined nodes after
-// others and for the 23-node Mycielski graph, a later one where the search
-// by saturation thrashes and the clause search decides.
-TEST(CuatroColoreable, KeepsTheTurnItDecidedIn) {
-  const struct {
-    const char* grafo;
-    Grafo g;
-    bool primero;
-  } casos[] = {{"five joined nodes after 25 others", k5_tras_otros_25(), true},
-               {"the 23-node Mycielski graph", mycielski(mycielski(ciclo(5))), true},
-               {"a small part hidden in a 4-core of 30", escondida, false}};
-  for (const auto& c : casos) {
-    Reparto reparto;
-    ASSERT_FALSE(
-        cuatro_coloreable(c.g.nodos, adyacencia_de(c.g), nullptr, nullptr, nullptr, &reparto))
-        << c.grafo;
-    EXPECT_EQ(reparto.ultimo_tramo == primer_tramo, c.primero) << c.grafo;
-    EXPECT_GE(reparto.ultimo_tramo, primer_tramo) << c.grafo;
-  }
-}
-
 // Up to six nodes a graph needs five colours exactly when it holds five
 // mutually joined nodes, so every such graph has a known answer. Those that
 // hold five reach the complete search, since the descent fails on them: K5
