@@ -8,9 +8,6 @@
 //   the search then only ever splits on the part that constrains itself.
 // - Each connected part is searched on its own, so that a part with no
 //   colouring is not refuted again under every colouring of the others.
-// - A greedily grown clique is coloured first: its nodes each have one
-//   colour to take, so it costs no split, and five mutually joined nodes are
-//   refuted at once wherever they were drawn.
 // - The colours open are kept as one set of nodes per colour, so that a
 //   colouring takes its colour from every neighbour in one step, and the
 //   nodes left with none, one or two colours come out of a few operations
@@ -109,7 +106,6 @@ class SaturacionPorTramos::Motor {
   std::vector<PasoArbol>* arbol;                  // the tree of a refusal, when asked for
   std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
-  std::uint32_t clique = 0;                       // coloured before any other node
   std::uint32_t primeros = 0;                     // split on before the others
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
   // Per coloured node: the nodes its colour rests on, itself and, where it
@@ -195,7 +191,7 @@ void Saturacion::quita(Estado& e, int v) {
 // neighbours still to colour: whatever they take, one colour stays for it.
 // Only a node whose neighbours went can have come to that.
 void Saturacion::aparta(Estado& e) {
-  while ((e.revisar &= e.por_colorear & ~clique) != 0) {
+  while ((e.revisar &= e.por_colorear) != 0) {
     const int w = std::countr_zero(e.revisar);
     e.revisar &= e.revisar - 1;
     if (cuantos(libres(e, w)) > cuantos_nodos(unidos[w] & e.por_colorear)) {
@@ -205,11 +201,9 @@ void Saturacion::aparta(Estado& e) {
   }
 }
 
-// A node of the clique while one is left; then, among the first ones while
-// one is left, the fewest colours open, the most neighbours still to colour,
-// the lowest index.
+// Among the first ones while one is left, the fewest colours open, the most
+// neighbours still to colour, the lowest index.
 int Saturacion::elige(const Estado& e) const {
-  if (e.por_colorear & clique) return std::countr_zero(e.por_colorear & clique);
   const Cuentas k = cuenta(e);
   const std::uint32_t entre =
       (e.por_colorear & primeros) != 0 ? e.por_colorear & primeros : e.por_colorear;
@@ -325,22 +319,6 @@ std::uint32_t parte_conexa(std::uint32_t entre, const Adyacencia& unidos) {
   return parte;
 }
 
-// Each time the candidate joined to most of the remaining candidates.
-std::uint32_t clique_voraz(std::uint32_t entre, const Adyacencia& unidos) {
-  std::uint32_t clique = 0;
-  for (std::uint32_t candidatos = entre; candidatos != 0;) {
-    int mejor = -1, mejor_grado = -1;
-    for (std::uint32_t resto = candidatos; resto != 0; resto &= resto - 1) {
-      const int a = std::countr_zero(resto);
-      const int grado = std::popcount(unidos[a] & candidatos);
-      if (grado > mejor_grado) mejor = a, mejor_grado = grado;
-    }
-    clique |= std::uint32_t{1} << mejor;
-    candidatos &= unidos[mejor];
-  }
-  return clique;
-}
-
 }  // namespace
 
 Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
@@ -372,7 +350,6 @@ Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_
     if (!en_parte) {
       const std::uint32_t parte = parte_conexa(resto, unidos);
       resto &= ~parte;
-      clique = clique_voraz(parte, unidos);
       pendiente = base;
       pendiente.por_colorear = parte;
       pendiente.usados = 0;

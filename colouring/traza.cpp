@@ -189,7 +189,6 @@ class BusquedaTrazada : Grabador {
       par{};  // first row of a pair's clauses
   std::array<std::int8_t, max_nodos> color{};
   std::array<std::int8_t, max_nodos> apartado{};
-  std::uint32_t clique = 0;
   std::int8_t apartados_al_colorear = 0;
   std::uint32_t coloreados = 0;  // nodes with a colour on the path searched
   int decisiones = 0;            // on the path searched
@@ -250,7 +249,7 @@ bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
 }
 
 void BusquedaTrazada::aparta(Estado& e) {
-  while ((e.revisar &= e.por_colorear & ~clique) != 0) {
+  while ((e.revisar &= e.por_colorear) != 0) {
     const int w = std::countr_zero(e.revisar);
     e.revisar &= e.revisar - 1;
     if (std::popcount(libres(e, w)) > std::popcount(unidos[w] & e.por_colorear)) {
@@ -262,7 +261,6 @@ void BusquedaTrazada::aparta(Estado& e) {
 }
 
 int BusquedaTrazada::elige(const Estado& e) const {
-  if (e.por_colorear & clique) return std::countr_zero(e.por_colorear & clique);
   int mejor = -1, menos = 5, mejor_grado = -1;
   for (std::uint32_t u = e.por_colorear; u != 0; u &= u - 1) {
     const int v = std::countr_zero(u);
@@ -332,17 +330,6 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
       nuevos = alcance & resto & ~parte;
     }
     resto &= ~parte;
-    clique = 0;
-    for (std::uint32_t candidatos = parte; candidatos != 0;) {
-      int mejor = -1, mejor_grado = -1;
-      for (std::uint32_t r = candidatos; r != 0; r &= r - 1) {
-        const int a = std::countr_zero(r);
-        const int grado = std::popcount(unidos[a] & candidatos);
-        if (grado > mejor_grado) mejor = a, mejor_grado = grado;
-      }
-      clique |= bit(mejor);
-      candidatos &= unidos[mejor];
-    }
     Estado p = e;
     p.por_colorear = parte;
     p.usados = 0;

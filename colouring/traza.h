@@ -6,9 +6,9 @@
 // Level 1 is what Colorea runs: the first descent on the clause matrix (a
 // pass of unit propagation over the rows in order, then the first remaining
 // literal of the first active row set true, never undone); where it meets an
-// empty clause, the search on the graph (the nodes of a greedily grown clique
-// of each connected part first, then the fewest colours open, the most
-// neighbours still to colour, the lowest index; of the colours not used yet
+// empty clause, the search on the graph (each connected part in turn, the
+// fewest colours open first, then the most neighbours still to colour, the
+// lowest index; of the colours not used yet
 // in the part only the lowest; a node left with one colour takes it; a node
 // with more colours open than neighbours still to colour is set aside and
 // takes its lowest open colour at the end, the last set aside first); then

@@ -275,29 +275,13 @@ void Repaso::decide_busqueda(const Objeto& o) {
       break;
     }
   exige(parte != 0, "a decision with nothing left to colour");
-  std::uint32_t clique = 0;
-  for (std::uint32_t cand = parte; cand != 0;) {
-    int mejor = -1, mg = -1;
-    for (std::uint32_t r = cand; r != 0; r &= r - 1) {
-      const int a = std::countr_zero(r);
-      const int gr = std::popcount(g.vecinos[a] & cand);
-      if (gr > mg) mejor = a, mg = gr;
-    }
-    clique |= 1u << mejor;
-    cand &= g.vecinos[mejor];
-  }
   const std::uint32_t quedan = parte & sin & ~aparte;
-  int esperado = -1;
-  if (quedan & clique) {
-    esperado = std::countr_zero(quedan & clique);
-  } else {
-    int menos = 9, mg = -1;
-    for (std::uint32_t r = quedan; r != 0; r &= r - 1) {
-      const int a = std::countr_zero(r);
-      const int k = std::max(2, std::popcount(abiertos(a)));
-      const int gr = std::popcount(g.vecinos[a] & quedan);
-      if (k < menos || (k == menos && gr > mg)) esperado = a, menos = k, mg = gr;
-    }
+  int esperado = -1, menos = 9, mg = -1;
+  for (std::uint32_t r = quedan; r != 0; r &= r - 1) {
+    const int a = std::countr_zero(r);
+    const int k = std::max(2, std::popcount(abiertos(a)));
+    const int gr = std::popcount(g.vecinos[a] & quedan);
+    if (k < menos || (k == menos && gr > mg)) esperado = a, menos = k, mg = gr;
   }
   const std::size_t nivel_d = inicio.size();
   if (intentos.size() > nivel_d)
