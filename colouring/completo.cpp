@@ -36,16 +36,6 @@ constexpr int primer_tramo = 256;
 // nodes, so that the two take about as long, and after a refusal four times
 // more or fewer, toward the search that gave it.
 constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
-// Where the search by saturation's refusals of splits in its last turn
-// rested on more than this share of the nodes on average, the clause search's
-// next turn has four times fewer conflicts. A small part that needs five
-// colours, hidden among others, is what the clause search learns once and
-// the search by saturation refutes again and again: there its refusals rest
-// on that part and the few nodes around it, half of 30 nodes or fewer. On
-// the Mycielski-type drawings they rest on two thirds or more, and the
-// search by saturation is the faster by far.
-constexpr double parte_grande = 0.6;
-constexpr int hacia_saturacion = 4;
 // A turn of fewer conflicts is left out: building the clause search costs
 // more than so few conflicts tell (the part to blame's checks, leaning
 // toward the search by saturation, would have turns of 1, 2 and 4).
@@ -300,9 +290,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
     if (v != Veredicto::sin_decidir) break;
-    const bool sin_parte_pequena = por_saturacion.nodos_por_refutacion() >= parte_grande * n;
-    const long conflictos =
-        partes / (reparto->partes_por_conflicto * (sin_parte_pequena ? hacia_saturacion : 1));
+    const long conflictos = partes / reparto->partes_por_conflicto;
     if (conflictos < menos_conflictos) continue;
     if (!por_clausulas) por_clausulas.emplace(n, unidos);
     v = por_clausulas->avanza(conflictos);

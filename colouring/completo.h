@@ -18,13 +18,10 @@
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
 // broken, turns of doubling budgets until one of them decides: 256 splits,
 // 16 conflicts, 512 more splits, 32 more conflicts, and so on (Reparto,
-// below, may change the share; a turn of the clause search has four times
-// fewer conflicts after one where the search by saturation's refusals
-// rested on most of the nodes, with no small part it keeps refuting; a
-// turn of fewer than 8 conflicts is left out). So drawings do reach the
-// clause search within Colorea, by design: any that the search by
-// saturation leaves undecided after 256 splits, such as a small part that
-// needs five colours hidden in a 4-core of 30 nodes
+// below, may change the share; a turn of fewer than 8 conflicts is left
+// out). So drawings do reach the clause search within Colorea, by design:
+// any that the search by saturation leaves undecided after 256 splits, such
+// as a small part that needs five colours hidden in a 4-core of 30 nodes
 // (bench/adversarial_refused.txt holds some), and the clause search decides
 // many of them first.
 //

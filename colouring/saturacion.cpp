@@ -93,10 +93,6 @@ class SaturacionPorTramos::Motor {
   Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol,
         std::uint32_t primeros = 0);
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo);
-  double nodos_por_refutacion() const {
-    return refutadas == 0 ? 0
-                          : static_cast<double>(nodos_refutados) / static_cast<double>(refutadas);
-  }
 
  private:
   const Adyacencia& unidos;
@@ -112,8 +108,6 @@ class SaturacionPorTramos::Motor {
   // was left one colour, those that took the others from it, and so on.
   std::array<std::uint32_t, max_nodos> razon{};
   std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
-  // Splits refuted in the last avanza, and the nodes their refusals rested on.
-  long refutadas = 0, nodos_refutados = 0;
 
   // Where the search stands between calls.
   Estado base;                            // the parts not searched yet start from here
@@ -284,8 +278,6 @@ Veredicto Saturacion::busca() {
       const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) |
                               sin_colores(m.e, m.v, todos_los_colores & ~libres(m.e, m.v));
       alto--;
-      refutadas++;
-      nodos_refutados += cuantos_nodos(r);
       if (recibe(r)) return Veredicto::no_coloreable;
       continue;
     }
@@ -341,7 +333,6 @@ Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
 // above its tree.
 Veredicto Saturacion::avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo) {
   partes_restantes = max_partes;
-  refutadas = nodos_refutados = 0;
   while (final == Veredicto::sin_decidir) {
     if (!en_parte && resto == 0) {
       final = Veredicto::coloreable;
@@ -399,10 +390,6 @@ SaturacionPorTramos::~SaturacionPorTramos() = default;
 Veredicto SaturacionPorTramos::avanza(int max_partes, std::int16_t* colores,
                                       std::uint32_t* nucleo) {
   return motor->avanza(max_partes, colores, nucleo);
-}
-
-double SaturacionPorTramos::nodos_por_refutacion() const {
-  return motor->nodos_por_refutacion();
 }
 
 Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes,

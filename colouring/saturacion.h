@@ -60,9 +60,6 @@ class SaturacionPorTramos {
   SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;
 
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo = nullptr);
-  // Of the splits the last avanza refuted, how many nodes a refusal rested
-  // on, on average; 0 where it refuted none.
-  double nodos_por_refutacion() const;
 
   class Motor;
 

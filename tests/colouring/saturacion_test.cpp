@@ -335,27 +335,3 @@ TEST(SaturacionPorTramos, ARefusalRestsOnTheNodesSplitOnFirst) {
 }
 
 }  // namespace
-
-namespace {
-
-// What the turns of completo.h lean on (0.6 of the nodes): where a small
-// part that needs five colours is hidden among others, the search's refusals
-// of splits rest on fewer than half of the nodes; on the Mycielski graph,
-// on three quarters.
-TEST(SaturacionPorTramos, ItsRefusalsRestOnFewNodesWhereASmallPartIsHidden) {
-  std::mt19937 rng(8);
-  std::vector<Grafo> escondidas;
-  for (int k = 0; k < 6; k++) escondidas.push_back(parte_escondida(80 + k, rng));
-  const auto media = [](const Grafo& g) {
-    const Adyacencia unidos = adyacencia_de(g);
-    std::int16_t colores[max_nodos];
-    SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, nullptr);
-    busqueda.avanza(256, colores);
-    return busqueda.nodos_por_refutacion() / g.nodos;
-  };
-  for (const Grafo& g : escondidas) EXPECT_LE(media(g), 0.5) << describe(g);
-  EXPECT_GE(media(mycielski(mycielski(ciclo(5)))), 0.7);
-  EXPECT_EQ(media(completo(4)), 0) << "coloured without a refusal";
-}
-
-}  // namespace
