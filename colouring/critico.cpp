@@ -67,34 +67,33 @@ bool hay_cinco_unidos(Nodos candidatos, const Adyacencia& unidos, int faltan = 5
   return false;
 }
 
-// A colouring the complete search found, of the nodes of `nodos`.
+// A colouring of the nodes of `nodos`.
 struct Coloreo {
   Nodos nodos = 0;
   std::array<std::int16_t, max_nodos> color{};
 };
 
-// The colours, bit k for colour k, that c gives the nodes of `nodos` joined to i.
-unsigned colores_junto_a(const Coloreo& c, int i, Nodos nodos, const Adyacencia& unidos) {
+// Gives w the lowest colour that none of its joined nodes of `nodos` has in
+// c; false where all four are taken.
+bool toma_color(Coloreo& c, int w, Nodos nodos, const Adyacencia& unidos) {
   unsigned usados = 0;
-  for (Nodos v = unidos[i] & nodos & c.nodos; v != 0; v &= v - 1)
+  for (Nodos v = unidos[w] & nodos & c.nodos; v != 0; v &= v - 1)
     usados |= 1u << c.color[std::countr_zero(v)];
-  return usados;
+  if ((usados & 0b11110) == 0b11110) return false;
+  c.color[w] = static_cast<std::int16_t>(std::countr_one(usados >> 1) + 1);
+  c.nodos |= nodo(w);
+  return true;
 }
 
 // Whether `c` colours `nodos` once each node it has no colour for takes, in
 // turn, a colour none of its joined nodes has: a proof that four suffice,
-// the colouring written to `extendido` where it is not null. The nodes of c
-// outside `nodos` are left out.
-bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos, Coloreo* extendido = nullptr) {
+// the colouring then written to `extendido`. The nodes of c outside `nodos`
+// are left out.
+bool extiende(Coloreo c, Nodos nodos, const Adyacencia& unidos, Coloreo& extendido) {
   c.nodos &= nodos;
-  for (Nodos faltan = nodos & ~c.nodos; faltan != 0; faltan &= faltan - 1) {
-    const int i = std::countr_zero(faltan);
-    const unsigned usados = colores_junto_a(c, i, nodos, unidos);
-    if ((usados & 0b11110) == 0b11110) return false;
-    c.color[i] = static_cast<std::int16_t>(std::countr_one(usados >> 1) + 1);
-    c.nodos |= nodo(i);
-  }
-  if (extendido != nullptr) *extendido = c;
+  for (Nodos faltan = nodos & ~c.nodos; faltan != 0; faltan &= faltan - 1)
+    if (!toma_color(c, std::countr_zero(faltan), nodos, unidos)) return false;
+  extendido = c;
   return true;
 }
 
@@ -106,14 +105,8 @@ Nodos completa(Coloreo& c, Nodos nodos, const Adyacencia& unidos) {
   Nodos faltan = nodos & ~c.nodos;
   for (Nodos antes = 0; faltan != antes;) {
     antes = faltan;
-    for (Nodos f = antes; f != 0; f &= f - 1) {
-      const int w = std::countr_zero(f);
-      const unsigned usados = colores_junto_a(c, w, nodos, unidos);
-      if ((usados & 0b11110) == 0b11110) continue;
-      c.color[w] = static_cast<std::int16_t>(std::countr_one(usados >> 1) + 1);
-      c.nodos |= nodo(w);
-      faltan &= ~nodo(w);
-    }
+    for (Nodos f = antes; f != 0; f &= f - 1)
+      if (toma_color(c, std::countr_zero(f), nodos, unidos)) faltan &= ~(f & -f);
   }
   return faltan;
 }
@@ -149,7 +142,7 @@ void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
         Giro otro = g;
         otro.c.color[g.sin_color] = static_cast<std::int16_t>(k);
         otro.c.nodos = (g.c.nodos | nodo(g.sin_color)) & ~de_color[k];
-        if (!extiende(otro.c, q & ~nodo(u), unidos, &otro.c)) continue;
+        if (!extiende(otro.c, q & ~nodo(u), unidos, otro.c)) continue;
         otro.sin_color = u;
         imprescindibles |= nodo(u);
         pendientes.push_back(otro);
@@ -216,7 +209,7 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     if ((refutados & ~nodos) == 0) return true;
     if (hay_cinco_unidos(nodos, unidos)) return true;
     for (const Coloreo& c : hallados)
-      if (extiende(c, nodos, unidos, &ultimo)) return false;
+      if (extiende(c, nodos, unidos, ultimo)) return false;
     if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), ultimo,
                        refutados, reparto, primeros))
       return true;
