@@ -17,7 +17,11 @@
 //   i to be in every smaller set that does; giving i a colour one of its
 //   joined nodes had, and that node another, often shows the same of that
 //   node, and so on (rota). Such nodes are kept without a search, and most
-//   of the part is known so long before the rule reaches it.
+//   of the part is known so long before the rule reaches it. A colouring
+//   that leaves two or more nodes without a colour is first brought, where
+//   it can be, to one (acerca): the halving's colourings of the first nodes
+//   leave the last two so, and its first refusal, by far the hardest, then
+//   splits on the nodes so known.
 // - The nodes kept so far and those known to stay are, but for any the
 //   4-core drops later, in the part, so a set's refusal rests on them: the
 //   search by saturation splits on them first. On the adversarial drawings
@@ -111,16 +115,49 @@ Nodos completa(Coloreo& c, Nodos nodos, const Adyacencia& unidos) {
   return faltan;
 }
 
+// c with w of colour k, and w's joined nodes of q that had k without a
+// colour.
+Coloreo con_color(Coloreo c, int w, int k, Nodos q, const Adyacencia& unidos) {
+  for (Nodos v = unidos[w] & q & c.nodos; v != 0; v &= v - 1)
+    if (c.color[std::countr_zero(v)] == k) c.nodos &= ~nodo(std::countr_zero(v));
+  c.color[w] = static_cast<std::int16_t>(k);
+  c.nodos |= nodo(w);
+  return c;
+}
+
+// Completes c on q (completa); then, while that leaves more than one node
+// without a colour, gives one of them a colour (con_color) and completes
+// again, keeping the move where fewer are left without one. Returns those
+// left.
+Nodos acerca(Coloreo& c, Nodos q, const Adyacencia& unidos) {
+  Nodos sin_color = completa(c, q, unidos);
+  for (bool mejor = true; mejor && std::popcount(sin_color) > 1;) {
+    mejor = false;
+    for (Nodos h = sin_color; h != 0 && !mejor; h &= h - 1)
+      for (int k = 1; k <= 4 && !mejor; k++) {
+        Coloreo otro = con_color(c, std::countr_zero(h), k, q, unidos);
+        const Nodos quedan = completa(otro, q, unidos);
+        if (std::popcount(quedan) < std::popcount(sin_color)) {
+          c = otro;
+          sin_color = quedan;
+          mejor = true;
+        }
+      }
+  }
+  return sin_color;
+}
+
 // `q` needs five colours; c colours some of its nodes, and the others but
-// those of `fuera` take colours as they can. Where that leaves one node i
-// of q without a colour, i is in every set of q's nodes that needs five.
-// Where i takes colour k instead, its joined nodes of colour k lose theirs;
-// if all of them but one, u, then find another colour, q less u takes four
-// colours, so u too is in every such set; and so on from u. Those found are
-// added to `imprescindibles`: every later set of the rule is one of those
-// sets, so it keeps them.
+// those of `fuera` take colours as they can (acerca, where none is left
+// out). Where that leaves one node i of q without a colour, i is in every
+// set of q's nodes that needs five. Where i takes colour k instead, its
+// joined nodes of colour k lose theirs; if all of them but one, u, then
+// find another colour, q less u takes four colours, so u too is in every
+// such set; and so on from u. Those found are added to `imprescindibles`:
+// every later set of the rule is one of those sets, so it keeps them.
 void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& imprescindibles) {
-  const Nodos sin_color = completa(c, q & ~fuera, unidos) | fuera;
+  const Nodos sin_color =
+      fuera == 0 ? acerca(c, q, unidos) : completa(c, q & ~fuera, unidos) | fuera;
   if (std::popcount(sin_color) != 1) return;
   const int i = std::countr_zero(sin_color);
   imprescindibles |= nodo(i);
@@ -139,11 +176,8 @@ void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
       assert(de_color[k] != 0 && "else c would colour all of q");
       for (Nodos unos = de_color[k] & ~imprescindibles; unos != 0; unos &= unos - 1) {
         const int u = std::countr_zero(unos);
-        Giro otro = g;
-        otro.c.color[g.sin_color] = static_cast<std::int16_t>(k);
-        otro.c.nodos = (g.c.nodos | nodo(g.sin_color)) & ~de_color[k];
+        Giro otro{con_color(g.c, g.sin_color, k, q, unidos), u};
         if (!extiende(otro.c, q & ~nodo(u), unidos, otro.c)) continue;
-        otro.sin_color = u;
         imprescindibles |= nodo(u);
         pendientes.push_back(otro);
       }
