@@ -6,6 +6,14 @@
 // - A node with more colours left than uncoloured neighbours can always be
 //   coloured last, so it is set aside, and with it perhaps its neighbours:
 //   the search then only ever splits on the part that constrains itself.
+// - Among the nodes with as few colours open, the one with the most
+//   neighbours still to colour, each conflict it was in counting a quarter
+//   of one: after some refusals the search splits first where they lay.
+//   A small part that needs five colours, hidden among nodes that colour
+//   themselves easily, is then refuted on its own nodes, not again under
+//   each colouring of the others (on the adversarial drawings the solve and
+//   the part to blame split about a third less, the slowest whole Colorea
+//   in a third of the time).
 // - Each connected part is searched on its own, so that a part with no
 //   colouring is not refuted again under every colouring of the others.
 // - The colours open are kept as one set of nodes per colour, so that a
@@ -108,6 +116,9 @@ class SaturacionPorTramos::Motor {
   // was left one colour, those that took the others from it, and so on.
   std::array<std::uint32_t, max_nodos> razon{};
   std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
+  // Per node, the conflicts it was in: left without a colour, or coloured
+  // last before another was.
+  std::array<int, max_nodos> choques{};
 
   // Where the search stands between calls.
   Estado base;                            // the parts not searched yet start from here
@@ -162,6 +173,8 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     const std::uint32_t vacios = e.por_colorear & ~k.alguno;
     if (vacios != 0) {
       const int w = std::countr_zero(vacios);
+      choques[w]++;
+      choques[v]++;
       refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
       return false;
     }
@@ -169,6 +182,12 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     if (forzados == 0) return true;
     v = std::countr_zero(forzados);
     c = std::countr_zero(libres(e, v));
+    // A colour new to the part, taken by a forced node, stands for its
+    // hint's colour from now on, as a split's does: so a hint that colours
+    // the graph meets no conflict.
+    if (pista != nullptr && pista[v] >= 1 && e.de_pista[pista[v] - 1] < 0 &&
+        (e.usados >> c & 1) == 0)
+      e.de_pista[pista[v] - 1] = static_cast<std::int8_t>(c);
     razon[v] = (std::uint32_t{1} << v) |
                sin_colores(e, v, todos_los_colores & static_cast<std::uint8_t>(~(1 << c)));
   }
@@ -195,8 +214,9 @@ void Saturacion::aparta(Estado& e) {
   }
 }
 
-// Among the first ones while one is left, the fewest colours open, the most
-// neighbours still to colour, the lowest index.
+// Among the first ones while one is left, the fewest colours open, then the
+// most neighbours still to colour, four to each conflict it was in, then the
+// lowest index.
 int Saturacion::elige(const Estado& e) const {
   const Cuentas k = cuenta(e);
   const std::uint32_t entre =
@@ -207,7 +227,7 @@ int Saturacion::elige(const Estado& e) const {
   int mejor = -1, mejor_grado = -1;
   for (; menos != 0; menos &= menos - 1) {
     const int v = std::countr_zero(menos);
-    const int grado = cuantos_nodos(unidos[v] & e.por_colorear);
+    const int grado = 4 * cuantos_nodos(unidos[v] & e.por_colorear) + choques[v];
     if (grado > mejor_grado) mejor = v, mejor_grado = grado;
   }
   return mejor;
@@ -376,6 +396,14 @@ void Saturacion::colorea_apartados(std::int16_t* colores) {
       tomados |= static_cast<std::uint8_t>(1 << color[std::countr_zero(u)]);
     assert(tomados != todos_los_colores);
     color[w] = static_cast<std::int8_t>(std::countr_one(tomados));
+    // Better, where it is open, the colour of a node the hint gives w's colour.
+    for (std::uint32_t u = coloreados; pista != nullptr && pista[w] >= 1 && u != 0; u &= u - 1) {
+      const int x = std::countr_zero(u);
+      if (pista[x] == pista[w] && (tomados >> color[x] & 1) == 0) {
+        color[w] = color[x];
+        break;
+      }
+    }
     coloreados |= std::uint32_t{1} << w;
   }
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);

@@ -32,8 +32,10 @@ struct PasoArbol {
 // Decides the graph of nodes 0 .. n-1 unless it needs more than max_partes
 // splits (then sin_decidir). `pista`, when not null, holds a colour 1 to 4
 // (or 0, none) per node that the search tries first, as far as the colours'
-// renaming allows: a colouring near it is found soon. When coloreable, colores[0 .. n-1] holds a
-// colour 1 to 4 per node, joined nodes different. When no_coloreable, and
+// renaming allows, and that a node forced or set aside takes where it can: a
+// colouring near it is found soon, the hint itself where it colours the
+// graph. When coloreable, colores[0 .. n-1] holds a colour 1 to 4 per node,
+// joined nodes different. When no_coloreable, and
 // they are not null, `arbol` holds the tree of the refusal and `nucleo` the
 // nodes it rests on (bit i for node i): the same tree refutes the graph of
 // those nodes alone, so they need five colours already. A split whose node

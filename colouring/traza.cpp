@@ -190,8 +190,9 @@ class BusquedaTrazada : Grabador {
   std::array<std::int8_t, max_nodos> color{};
   std::array<std::int8_t, max_nodos> apartado{};
   std::int8_t apartados_al_colorear = 0;
-  std::uint32_t coloreados = 0;  // nodes with a colour on the path searched
-  int decisiones = 0;            // on the path searched
+  std::uint32_t coloreados = 0;          // nodes with a colour on the path searched
+  int decisiones = 0;                    // on the path searched
+  std::array<int, max_nodos> choques{};  // per node: left without a colour, or took another's last
 
   static std::uint8_t libres(const Estado& e, int v) {
     std::uint8_t c = 0;
@@ -239,6 +240,8 @@ bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
     if (vacios != 0) {
       PasoTraza& p = paso(Clase::conflicto);
       p.nodo = static_cast<std::int8_t>(std::countr_zero(vacios));
+      choques[p.nodo]++;
+      choques[v]++;
       p.clausula = p.nodo + 1;
       return false;
     }
@@ -265,7 +268,7 @@ int BusquedaTrazada::elige(const Estado& e) const {
   for (std::uint32_t u = e.por_colorear; u != 0; u &= u - 1) {
     const int v = std::countr_zero(u);
     const int k = std::max(2, std::popcount(libres(e, v)));
-    const int grado = std::popcount(unidos[v] & e.por_colorear);
+    const int grado = 4 * std::popcount(unidos[v] & e.por_colorear) + choques[v];
     if (k < menos || (k == menos && grado > mejor_grado)) mejor = v, menos = k, mejor_grado = grado;
   }
   return mejor;

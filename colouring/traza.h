@@ -7,7 +7,9 @@
 // pass of unit propagation over the rows in order, then the first remaining
 // literal of the first active row set true, never undone); where it meets an
 // empty clause, the search on the graph (each connected part in turn, the
-// fewest colours open first, then the most neighbours still to colour, the
+// fewest colours open first, then the most neighbours still to colour, four
+// to each conflict the node met (left without a colour, or coloured last
+// before another was), the
 // lowest index; of the colours not used yet
 // in the part only the lowest; a node left with one colour takes it; a node
 // with more colours open than neighbours still to colour is set aside and

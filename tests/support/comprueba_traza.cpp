@@ -156,6 +156,10 @@ class Repaso {
   std::vector<int> orden_aparte;
   std::vector<std::uint32_t> partes;
   std::vector<Intento> intentos;
+  // Per node, the search's conflicts it was left without a colour in, or
+  // whose last colour it had just taken; the node coloured last.
+  std::vector<int> choques;
+  int ultimo_coloreado = -1;
   std::string nivel, ultima;
   long cuentas[4] = {};
   bool empezada = false;
@@ -170,6 +174,8 @@ class Repaso {
     orden_aparte.clear();
     partes.clear();
     intentos.clear();
+    choques.assign(g.n, 0);
+    ultimo_coloreado = -1;
   }
   static void exige(bool b, const std::string& por) {
     if (!b) throw std::runtime_error(por);
@@ -194,6 +200,7 @@ class Repaso {
     exige(v >= 1 && v <= 4 * g.n && val[v] < 0, "variable already has a value");
     val[v] = b;
     rastro.push_back(v);
+    if (b) ultimo_coloreado = (v - 1) / 4;
   }
   bool coloreado(int i) const {
     for (int k = 1; k <= 4; k++)
@@ -276,16 +283,20 @@ void Repaso::decide_busqueda(const Objeto& o) {
     }
   exige(parte != 0, "a decision with nothing left to colour");
   const std::uint32_t quedan = parte & sin & ~aparte;
-  int esperado = -1, menos = 9, mg = -1;
-  for (std::uint32_t r = quedan; r != 0; r &= r - 1) {
-    const int a = std::countr_zero(r);
-    const int k = std::max(2, std::popcount(abiertos(a)));
-    const int gr = std::popcount(g.vecinos[a] & quedan);
-    if (k < menos || (k == menos && gr > mg)) esperado = a, menos = k, mg = gr;
-  }
+  // A point tried before splits on its node still; a new one on the node
+  // the rule chooses, by the conflicts met so far.
   const std::size_t nivel_d = inicio.size();
-  if (intentos.size() > nivel_d)
-    exige(intentos[nivel_d].nodo == esperado, "another node at a point tried before");
+  int esperado = -1, menos = 9, mg = -1;
+  if (intentos.size() > nivel_d) {
+    esperado = intentos[nivel_d].nodo;
+  } else {
+    for (std::uint32_t r = quedan; r != 0; r &= r - 1) {
+      const int a = std::countr_zero(r);
+      const int k = std::max(2, std::popcount(abiertos(a)));
+      const int gr = 4 * std::popcount(g.vecinos[a] & quedan) + choques[a];
+      if (k < menos || (k == menos && gr > mg)) esperado = a, menos = k, mg = gr;
+    }
+  }
   exige(nodo == esperado, "not the node the rule chooses");
   unsigned usados = 0;
   for (std::uint32_t r = parte & ~sin; r != 0; r &= r - 1)
@@ -453,8 +464,12 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
     exige(falsa(clausula(c)), "the clause is not false");
     if (tipo == "stuck")
       for (long y = 1; y < c; y++) exige(!falsa(cl[y - 1]), "an earlier clause is false");
-    if (nivel == "search")
-      exige(abiertos(static_cast<int>(o.n("node")) - 1) == 0, "node has colours");
+    if (nivel == "search") {
+      const int w = static_cast<int>(o.n("node")) - 1;
+      exige(abiertos(w) == 0, "node has colours");
+      choques[w]++;
+      choques[ultimo_coloreado]++;
+    }
   } else if (tipo == "backtrack") {
     retrocede(o);
   } else if (tipo == "aside") {
