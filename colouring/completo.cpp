@@ -279,7 +279,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 #endif
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
-  SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros);
+  SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros, &reparto->choques);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
@@ -302,6 +302,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
     }
     if (v != Veredicto::sin_decidir) break;
   }
+  for (int i = 0; i < n; i++) reparto->choques[i] = por_saturacion.choques()[i] / 2;
   const bool coloreable = v == Veredicto::coloreable;
   assert(!coloreable || colores_validos(n, unidos, propios));
   if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);

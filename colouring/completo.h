@@ -55,6 +55,10 @@
 // its turns.
 struct Reparto {
   int partes_por_conflicto = 16;
+  // Where the search by saturation met its conflicts, per node, halved at
+  // each hand-over: the next search starts from them (saturacion.h). A
+  // caller that numbers the nodes otherwise for each call renumbers these.
+  Choques choques{};
 };
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,

@@ -26,7 +26,10 @@
 //   4-core drops later, in the part, so a set's refusal rests on them: the
 //   search by saturation splits on them first. On the adversarial drawings
 //   a set that holds the part and a few nodes more takes thousands of splits
-//   to refuse in the usual order and some hundreds so.
+//   to refuse in the usual order and some hundreds so. Each search also
+//   starts from the conflicts the ones before it met, Colorea's own
+//   included (Reparto), halved at each hand-over: most of the part's sets
+//   are refused where the last were.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
@@ -204,8 +207,13 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
   std::uint32_t nucleo = 0, sus_primeros = 0;
   for (int a = 0; a < m; a++)
     if (contiene(primeros, indice[a])) sus_primeros |= nodo(a);
-  if (!cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &reparto,
-                         sus_primeros)) {
+  Reparto suyo{reparto.partes_por_conflicto};
+  for (int a = 0; a < m; a++) suyo.choques[a] = reparto.choques[indice[a]];
+  const bool bastan = cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista,
+                                        &suyo, sus_primeros);
+  reparto.partes_por_conflicto = suyo.partes_por_conflicto;
+  for (int a = 0; a < m; a++) reparto.choques[indice[a]] = suyo.choques[a];
+  if (!bastan) {
     refutados = 0;
     for (int a = 0; a < m; a++)
       if (nucleo >> a & 1) refutados |= nodo(indice[a]);

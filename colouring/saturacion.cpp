@@ -99,8 +99,9 @@ struct Marco {
 class SaturacionPorTramos::Motor {
  public:
   Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol,
-        std::uint32_t primeros = 0);
+        std::uint32_t primeros = 0, const Choques* desde = nullptr);
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo);
+  const Choques& conflictos() const { return choques; }
 
  private:
   const Adyacencia& unidos;
@@ -116,9 +117,7 @@ class SaturacionPorTramos::Motor {
   // was left one colour, those that took the others from it, and so on.
   std::array<std::uint32_t, max_nodos> razon{};
   std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
-  // Per node, the conflicts it was in: left without a colour, or coloured
-  // last before another was.
-  std::array<int, max_nodos> choques{};
+  Choques choques{};
 
   // Where the search stands between calls.
   Estado base;                            // the parts not searched yet start from here
@@ -334,8 +333,9 @@ std::uint32_t parte_conexa(std::uint32_t entre, const Adyacencia& unidos) {
 }  // namespace
 
 Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                  std::vector<PasoArbol>* arbol, std::uint32_t primeros)
+                  std::vector<PasoArbol>* arbol, std::uint32_t primeros, const Choques* desde)
     : unidos(unidos), n(n), pista(pista), arbol(arbol), primeros(primeros) {
+  if (desde != nullptr) choques = *desde;
   Estado& e = base;
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
   e.con_color.fill(e.por_colorear);
@@ -410,8 +410,13 @@ void Saturacion::colorea_apartados(std::int16_t* colores) {
 }
 
 SaturacionPorTramos::SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                                         std::vector<PasoArbol>* arbol, std::uint32_t primeros)
-    : motor(std::make_unique<Motor>(n, unidos, pista, arbol, primeros)) {}
+                                         std::vector<PasoArbol>* arbol, std::uint32_t primeros,
+                                         const Choques* choques)
+    : motor(std::make_unique<Motor>(n, unidos, pista, arbol, primeros, choques)) {}
+
+const Choques& SaturacionPorTramos::choques() const {
+  return motor->conflictos();
+}
 
 SaturacionPorTramos::~SaturacionPorTramos() = default;
 

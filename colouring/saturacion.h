@@ -12,6 +12,7 @@
 // neighbour or a renaming of one tried.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -45,23 +46,35 @@ Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo = nullptr);
 
+// Per node, the conflicts a search was in: left without a colour, or
+// coloured last before another was. Among the nodes with as few colours
+// open, the search splits first on the one with the most neighbours still
+// to colour, four to each conflict: after some refusals, where they lay.
+using Choques = std::array<std::int32_t, max_nodos>;
+
 // The same search kept between calls: each avanza may make max_partes more
 // splits and goes on where the last one stopped, so that a caller may share
 // its time with another method. Once decided it answers the same again.
 // `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
 // While any of `primeros` (bit i for node i) is still to be coloured, it
 // splits only on those, by the same order among them: a caller that knows
-// which nodes a refusal likely rests on has them refuted first. The verdict
-// is the same; the colouring found and the tree may differ.
+// which nodes a refusal likely rests on has them refuted first. Given
+// `choques`, another search's counts, it starts from them: a caller asking
+// about sets of one drawing's nodes again and again has each search split
+// first where the last ones' refusals lay. The verdict is the same; the
+// colouring found and the tree may differ.
 class SaturacionPorTramos {
  public:
   SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                      std::vector<PasoArbol>* arbol, std::uint32_t primeros = 0);
+                      std::vector<PasoArbol>* arbol, std::uint32_t primeros = 0,
+                      const Choques* choques = nullptr);
   ~SaturacionPorTramos();
   SaturacionPorTramos(const SaturacionPorTramos&) = delete;
   SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;
 
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo = nullptr);
+  // The conflicts so far, those it was given to start from included.
+  const Choques& choques() const;
 
   class Motor;
 

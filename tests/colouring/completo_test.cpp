@@ -180,8 +180,9 @@ TEST(CuatroColoreable, TakesTurnsSoThatTheClauseSearchDecidesWhereSaturationThra
   EXPECT_EQ(reparto.partes_por_conflicto, 4);
 }
 
-// However the turns are shared, the verdict is the same and so is whether
-// the set written needs five colours.
+// However the turns are shared, and whatever conflicts the search by
+// saturation starts from, the verdict is the same and so is whether the set
+// written needs five colours.
 TEST(CuatroColoreable, GivesTheSameVerdictUnderAnyShareOfTurns) {
   std::mt19937 rng(99);
   std::vector<Grafo> grafos = {escondida, mycielski(mycielski(ciclo(5))), k5_tras_otros_25()};
@@ -195,6 +196,9 @@ TEST(CuatroColoreable, GivesTheSameVerdictUnderAnyShareOfTurns) {
     const bool parejo = cuatro_coloreable(g.nodos, unidos, nullptr);
     for (int partes : {1, 4, 16, 64, 1 << 20}) {
       Reparto reparto{partes};
+      // Under the even share no conflicts to start from, else some at random.
+      for (auto& c : reparto.choques)
+        c = static_cast<std::int32_t>(rng() % (partes == 16 ? 1 : 50));
       std::int16_t colores[max_nodos];
       std::uint32_t nucleo = 0;
       ASSERT_EQ(cuatro_coloreable(g.nodos, unidos, colores, &nucleo, nullptr, &reparto), parejo)
