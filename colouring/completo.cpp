@@ -12,7 +12,9 @@
 // themselves aside, it refutes again under every colouring of the others,
 // where the clause search learns why once. So they take turns, each time
 // with twice the budget: the drawing costs a few times what the better of
-// the two needs on it, never what the worse one needs.
+// the two needs on it, never what the worse one needs. And the search by
+// saturation starts each turn again, from the conflicts it met before: it
+// then splits on the hidden part first and refutes it once.
 #include "colouring/completo.h"
 
 #include <algorithm>
@@ -279,11 +281,18 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
 #endif
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
-  SaturacionPorTramos por_saturacion(n, unidos, pista, anota, primeros, &reparto->choques);
+  std::optional<SaturacionPorTramos> por_saturacion;
+  por_saturacion.emplace(n, unidos, pista, anota, primeros, &reparto->choques);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
-    v = por_saturacion.avanza(partes, propios, &su_nucleo);
+    if (partes > primer_tramo) {
+      // Its stack of splits goes, what it learnt of where refusals lie stays.
+      const Choques hasta_aqui = por_saturacion->choques();
+      arbol.clear();
+      por_saturacion.emplace(n, unidos, pista, anota, primeros, &hasta_aqui);
+    }
+    v = por_saturacion->avanza(partes, propios, &su_nucleo);
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
@@ -302,7 +311,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
     }
     if (v != Veredicto::sin_decidir) break;
   }
-  for (int i = 0; i < n; i++) reparto->choques[i] = por_saturacion.choques()[i] / 2;
+  for (int i = 0; i < n; i++) reparto->choques[i] = por_saturacion->choques()[i] / 2;
   const bool coloreable = v == Veredicto::coloreable;
   assert(!coloreable || colores_validos(n, unidos, propios));
   if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);

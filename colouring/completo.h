@@ -17,13 +17,14 @@
 // It gives the search by saturation (saturacion.h) and the clause search
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
 // broken, turns of doubling budgets until one of them decides: 256 splits,
-// 16 conflicts, 512 more splits, 32 more conflicts, and so on (Reparto,
-// below, may change the share; a turn of fewer than 8 conflicts is left
-// out). So drawings do reach the clause search within Colorea, by design:
-// any that the search by saturation leaves undecided after 256 splits, such
-// as a small part that needs five colours hidden in a 4-core of 30 nodes
-// (bench/adversarial_refused.txt holds some), and the clause search decides
-// many of them first.
+// 16 conflicts, 512 splits, 32 more conflicts, and so on (Reparto, below,
+// may change the share; a turn of fewer than 8 conflicts is left out). Each
+// turn of the search by saturation after the first starts again from
+// nothing but the conflicts the turns before met, and so splits first where
+// they lay; the clause search goes on where it stopped. So drawings do
+// reach the clause search within Colorea, by design: any that the search by
+// saturation leaves undecided after 256 splits, and the clause search
+// decides some of them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
 // the search by saturation to try first (saturacion.h), and `primeros` the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "tests/support/grafos.h"
@@ -161,23 +162,30 @@ Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
   return sub;
 }
 
-// Where the search by saturation thrashes, the clause search's turns decide,
-// and its refusal names a few nodes: the hidden part's, near enough.
-TEST(CuatroColoreable, TakesTurnsSoThatTheClauseSearchDecidesWhereSaturationThrashes) {
+// Where the search by saturation thrashes, its next turn starts again from
+// the conflicts the first met and splits on the hidden part at once; and
+// where the share leans toward the clause search, that decides in its first
+// turn. Either refusal names a few nodes: the hidden part's, near enough.
+TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
   const Adyacencia unidos = adyacencia_de(escondida);
   std::int16_t colores[max_nodos];
   ASSERT_FALSE(tiene_k5(escondida));
   ASSERT_EQ(colorea_por_saturacion(30, unidos, 4096, nullptr, colores, nullptr),
             Veredicto::sin_decidir);
-  std::uint32_t nucleo = 0;
-  Reparto reparto;
-  ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
-  EXPECT_LE(std::popcount(nucleo), 10);
-  EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
-  EXPECT_EQ(reparto.partes_por_conflicto, 4) << "leans toward the clause search that refused";
-  // Once leaning there, the clause search decides in its first turn.
-  EXPECT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
-  EXPECT_EQ(reparto.partes_por_conflicto, 4);
+  SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
+  ASSERT_EQ(primera.avanza(256, colores), Veredicto::sin_decidir);
+  SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, 0, &primera.choques());
+  EXPECT_EQ(otra_vez.avanza(512, colores), Veredicto::no_coloreable);
+  for (const int partes : {16, 4}) {
+    SCOPED_TRACE(std::to_string(partes) + " splits a conflict");
+    std::uint32_t nucleo = 0;
+    Reparto reparto{partes};
+    ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
+    EXPECT_LE(std::popcount(nucleo), 10);
+    EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
+    EXPECT_EQ(reparto.partes_por_conflicto, partes == 16 ? 64 : 4)
+        << "leans toward the search that refused";
+  }
 }
 
 // However the turns are shared, and whatever conflicts the search by
@@ -231,7 +239,8 @@ TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
   desciende();
   ASSERT_FALSE(busqueda_completa(vreduce));
   EXPECT_EQ(rechazo_conocido(30, unidos).nucleo, (1u << 30) - 1) << "a later refusal replaces it";
-  EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.partes_por_conflicto, 4);
+  EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.partes_por_conflicto, 64)
+      << "and the share it left";
 }
 
 // Up to six nodes a graph needs five colours exactly when it holds five
