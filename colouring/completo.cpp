@@ -30,9 +30,6 @@
 
 namespace {
 
-// The first turn of the search by saturation, in splits; every turn after
-// has twice the one before. Most drawings are decided within it.
-constexpr int primer_tramo = 256;
 // A turn of the clause search has one conflict for so many splits of the
 // turn before (Reparto): at first 16, about the ratio of their costs on 30
 // nodes, so that the two take about as long, and after a refusal four times

@@ -48,6 +48,12 @@
 #include "colouring/adyacencia.h"
 #include "colouring/saturacion.h"
 
+// The first turn of the search by saturation, in splits; every turn after
+// has twice the one before and starts again from the top, as the step
+// view's traced search does too (traza.h). Most drawings are decided within
+// it.
+constexpr int primer_tramo = 256;
+
 // How cuatro_coloreable shares its turns: a turn of the clause search has
 // one conflict for so many splits of the search by saturation's turn before
 // it, 16 when even. A caller asking about one drawing's parts again and again

@@ -56,7 +56,7 @@ class Grabador {
     PasoTraza p = t.pasos.empty() ? PasoTraza{} : t.pasos.back();
     p.nivel = nivel;
     p.clase = clase;
-    p.valor = p.apartado = false;
+    p.valor = p.apartado = p.reinicio = false;
     p.nodo = -1;
     p.color = 0;
     p.variable = 0;
@@ -169,7 +169,7 @@ class DescensoTrazado : Grabador {
 class BusquedaTrazada : Grabador {
  public:
   BusquedaTrazada(Traza& t, int max_partes)
-      : Grabador(t, Nivel::busqueda), unidos(t.unidos), partes_restantes(max_partes) {
+      : Grabador(t, Nivel::busqueda), unidos(t.unidos), total_restante(max_partes) {
     for (int y = 2 * t.n, i = 0; i < t.n; i++)
       for (int j = i + 1; j < t.n; j++)
         if (unidos[i] >> j & 1) par[i][j] = par[j][i] = static_cast<std::int16_t>(y), y += 4;
@@ -184,13 +184,15 @@ class BusquedaTrazada : Grabador {
     std::int8_t apartados;
   };
   const Adyacencia& unidos;
-  int partes_restantes;
+  int total_restante;        // splits left before the search gives up
+  int partes_restantes = 0;  // in the turn under way
   std::array<std::array<std::int16_t, max_nodos>, max_nodos>
       par{};  // first row of a pair's clauses
   std::array<std::int8_t, max_nodos> color{};
   std::array<std::int8_t, max_nodos> apartado{};
   std::int8_t apartados_al_colorear = 0;
   std::uint32_t coloreados = 0;          // nodes with a colour on the path searched
+  std::uint32_t apartados_ahora = 0;     // nodes set aside on the path searched
   int decisiones = 0;                    // on the path searched
   std::array<int, max_nodos> choques{};  // per node: left without a colour, or took another's last
 
@@ -208,6 +210,8 @@ class BusquedaTrazada : Grabador {
   void aparta(Estado& e);
   int elige(const Estado& e) const;
   Veredicto busca(const Estado& e);
+  Veredicto por_partes(Estado e);
+  void empieza_de_nuevo(std::uint32_t raiz);
   void colorea_apartados(int apartados);
 };
 
@@ -258,6 +262,7 @@ void BusquedaTrazada::aparta(Estado& e) {
     if (std::popcount(libres(e, w)) > std::popcount(unidos[w] & e.por_colorear)) {
       quita(e, w);
       apartado[e.apartados++] = static_cast<std::int8_t>(w);
+      apartados_ahora |= bit(w);
       paso(Clase::aparta).nodo = static_cast<std::int8_t>(w);
     }
   }
@@ -298,6 +303,7 @@ Veredicto BusquedaTrazada::busca(const Estado& e) {
     std::uint32_t vueltos = 0;
     for (int k = e.apartados; k < hijo.apartados; k++) vueltos |= bit(apartado[k]);
     retrocede(hasta, --decisiones, vueltos, v, c + 1);
+    apartados_ahora &= ~vueltos;
     coloreados = antes;
   }
   return Veredicto::no_coloreable;
@@ -315,15 +321,9 @@ void BusquedaTrazada::colorea_apartados(int apartados) {
   }
 }
 
-Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
-  const int n = t.n;
-  Estado e;
-  e.por_colorear = bit(n) - 1;
-  e.con_color.fill(e.por_colorear);
-  e.revisar = e.por_colorear;
-  e.usados = 0;
-  e.apartados = 0;
-  aparta(e);
+// Each connected part in turn, from e; the nodes set aside by the end go to
+// apartados_al_colorear.
+Veredicto BusquedaTrazada::por_partes(Estado e) {
   for (std::uint32_t resto = e.por_colorear; resto != 0;) {
     std::uint32_t parte = 0;
     for (std::uint32_t nuevos = resto & -resto; nuevos != 0;) {
@@ -340,7 +340,43 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
     if (r != Veredicto::coloreable) return r;
     e.apartados = apartados_al_colorear;
   }
-  colorea_apartados(e.apartados);
+  apartados_al_colorear = e.apartados;
+  return Veredicto::coloreable;
+}
+
+// Every value the search set goes, and every node it set aside after those
+// set aside at the start (`raiz`) is back; the conflicts met stay.
+void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
+  retrocede(0, 0, apartados_ahora & ~raiz, nodo_de(orden.front()), color_de(orden.front()));
+  t.pasos.back().reinicio = true;
+  apartados_ahora = raiz;
+  coloreados = 0;
+  decisiones = 0;
+}
+
+// Turns of splits as Colorea's search by saturation takes them (completo.h),
+// each after the first starting again from the top, until the splits allowed
+// run out.
+Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
+  const int n = t.n;
+  Estado e;
+  e.por_colorear = bit(n) - 1;
+  e.con_color.fill(e.por_colorear);
+  e.revisar = e.por_colorear;
+  e.usados = 0;
+  e.apartados = 0;
+  aparta(e);
+  const std::uint32_t raiz = apartados_ahora;
+  for (int tramo = primer_tramo;; tramo *= 2) {
+    partes_restantes = std::min(tramo, total_restante);
+    total_restante -= partes_restantes;
+    const Veredicto r = por_partes(e);
+    if (r == Veredicto::no_coloreable) return r;
+    if (r == Veredicto::coloreable) break;
+    if (total_restante == 0) return r;
+    empieza_de_nuevo(raiz);
+  }
+  colorea_apartados(apartados_al_colorear);
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
   return Veredicto::coloreable;
 }
@@ -630,6 +666,7 @@ std::string traza_json(const Traza& t) {
     switch (p.clase) {
       case Clase::retrocede:
         o << ",\"keep\":" << p.mantiene;
+        if (p.reinicio) o << ",\"restart\":true";
         lista(o, "undone", datos, p.cuantos);
         nodos(o, "back_in_search", p.nodos);
         break;

@@ -9,11 +9,12 @@
 // empty clause, the search on the graph (each connected part in turn, the
 // fewest colours open first, then the most neighbours still to colour, four
 // to each conflict the node met (left without a colour, or coloured last
-// before another was), the
-// lowest index; of the colours not used yet
-// in the part only the lowest; a node left with one colour takes it; a node
-// with more colours open than neighbours still to colour is set aside and
-// takes its lowest open colour at the end, the last set aside first); then
+// before another was), the lowest index; of the colours not used yet in the
+// part only the lowest; a node left with one colour takes it; a node with
+// more colours open than neighbours still to colour is set aside and takes
+// its lowest open colour at the end, the last set aside first; after
+// primer_tramo splits, and after twice as many each time, it starts again
+// from the top, the conflicts counted kept, as Colorea's does); then
 // Colorea's own outcome, and the part to blame of a refusal. Level 3 is a
 // clause search with learning on the same clauses: the descent's decision
 // rule, a clause learnt at every conflict (the first cut through one literal
@@ -53,6 +54,7 @@ struct PasoTraza {
   Clase clase;
   bool valor = false;                    // propaga, decide: the value given
   bool apartado = false;                 // decide: a node set aside takes its colour at the end
+  bool reinicio = false;                 // retrocede: the search starts again from the top
   std::int8_t nodo = -1;                 // node index the step is about, or -1
   std::int8_t color = 0;                 // its colour 1 to 4, or 0
   std::int16_t variable = 0;             // 1 .. 4n, or 0

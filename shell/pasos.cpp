@@ -73,6 +73,7 @@ std::string que_es(const PasoTraza& p) {
                  ? "Conflicto: " + nodo(p.nodo) + " sin colores"
                  : "Conflicto: clausula " + std::to_string(p.clausula) + " falsa";
     case Clase::retrocede:
+      if (p.reinicio) return "Empieza de nuevo desde la primera decision";
       return "Retroceso: " + nodo(p.nodo) + " deja " + color;
     case Clase::atasco:
       return "La primera pasada se detiene: clausula " + std::to_string(p.clausula) + " vacia";
@@ -113,6 +114,9 @@ std::string por_que(const Traza& t, int paso) {
     case Clase::aprende:
       return dice(t, p.clausula);
     case Clase::retrocede:
+      if (p.reinicio)
+        return "se deshacen " + std::to_string(p.cuantos) +
+               " valores; los conflictos vistos guian el orden";
       return std::string(tras_conflicto(t, paso) ? "tras el conflicto: " : "") + "se deshacen " +
              std::to_string(p.cuantos) + " valores";
     case Clase::aparta:

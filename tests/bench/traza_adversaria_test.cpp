@@ -2,11 +2,10 @@
 // slowest (bench/adversarial_*.txt), the longest traces met: the independent
 // checker replays each against Colorea's outcome as the engine gives it, and
 // the traced search reaches that very outcome, unless it gave up after its
-// splits (a hidden part refuted under many colourings of the rest) or
-// reached another colouring (the engine's search jumped back where the
-// traced one does not and then met other conflicts, which order its later
-// splits, or the clause search coloured the drawing first), which only a
-// few may.
+// splits or reached another colouring (the engine's search jumped back
+// where the traced one does not and then met other conflicts, which order
+// its later splits, or the clause search coloured the drawing first), which
+// only a few may.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -160,6 +160,9 @@ class Repaso {
   // whose last colour it had just taken; the node coloured last.
   std::vector<int> choques;
   int ultimo_coloreado = -1;
+  // The splits of the search's turn under way, and the splits it may make:
+  // 256, then twice as many each time it starts again.
+  long partes_del_tramo = 0, tramo = 256;
   std::string nivel, ultima;
   long cuentas[4] = {};
   bool empezada = false;
@@ -176,6 +179,8 @@ class Repaso {
     intentos.clear();
     choques.assign(g.n, 0);
     ultimo_coloreado = -1;
+    partes_del_tramo = 0;
+    tramo = 256;
   }
   static void exige(bool b, const std::string& por) {
     if (!b) throw std::runtime_error(por);
@@ -304,7 +309,10 @@ void Repaso::decide_busqueda(const Objeto& o) {
       if (val[var(std::countr_zero(r), k)] == 1) usados |= 1u << k;
   const unsigned ab = abiertos(nodo), nuevos = ab & ~usados;
   const unsigned opciones = (ab & usados) | (nuevos & -nuevos);
-  if (intentos.size() <= nivel_d) intentos.push_back({nodo, opciones});
+  if (intentos.size() <= nivel_d) {
+    intentos.push_back({nodo, opciones});
+    partes_del_tramo++;
+  }
   Intento& in = intentos[nivel_d];
   const unsigned quedan_op = in.opciones & ~in.probados;
   exige(quedan_op != 0 && std::countr_zero(quedan_op) == color, "not the next colour to try");
@@ -336,6 +344,14 @@ void Repaso::retrocede(const Objeto& o) {
   orden_aparte.resize(orden_en[keep]);
   aparte_en.resize(keep);
   orden_en.resize(keep);
+  if (o.n("restart", 0) == 1) {
+    exige(keep == 0, "starts again from elsewhere than the top");
+    exige(partes_del_tramo == tramo, "starts again before its turn's splits ran out");
+    partes_del_tramo = 0;
+    tramo *= 2;
+    intentos.clear();
+    return;
+  }
   exige(intentos.size() == static_cast<std::size_t>(keep) + 1 ||
             (intentos.size() == static_cast<std::size_t>(keep) + 2 &&
              intentos[keep + 1].probados == intentos[keep + 1].opciones),
