@@ -265,8 +265,7 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 }
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto,
-                       std::uint32_t primeros) {
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
@@ -279,7 +278,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
   std::optional<SaturacionPorTramos> por_saturacion;
-  por_saturacion.emplace(n, unidos, pista, anota, primeros, &reparto->choques);
+  por_saturacion.emplace(n, unidos, pista, anota, &reparto->choques);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
@@ -287,7 +286,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
       // Its stack of splits goes, what it learnt of where refusals lie stays.
       const Choques hasta_aqui = por_saturacion->choques();
       arbol.clear();
-      por_saturacion.emplace(n, unidos, pista, anota, primeros, &hasta_aqui);
+      por_saturacion.emplace(n, unidos, pista, anota, &hasta_aqui);
     }
     v = por_saturacion->avanza(partes, propios, &su_nucleo);
     if (v == Veredicto::no_coloreable) {

@@ -27,8 +27,7 @@
 // decides some of them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
-// the search by saturation to try first (saturacion.h), and `primeros` the
-// nodes it splits on before the others (SaturacionPorTramos). Where no colouring
+// the search by saturation to try first (saturacion.h). Where no colouring
 // exists and `nucleo` is not null it writes there a set of nodes (bit i for
 // node i) that need five colours on their own: the nodes the refusal rested
 // on, often far fewer than n. In builds with assertions every colouring is
@@ -70,7 +69,7 @@ struct Reparto {
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,
-                       Reparto* reparto = nullptr, std::uint32_t primeros = 0);
+                       Reparto* reparto = nullptr);
 bool busqueda_completa(std::int8_t* vred);
 
 // Where busqueda_completa last refused a drawing whose pairs are exactly

@@ -21,15 +21,14 @@
 //   that leaves two or more nodes without a colour is first brought, where
 //   it can be, to one (acerca): the halving's colourings of the first nodes
 //   leave the last two so, and its first refusal, by far the hardest, then
-//   splits on the nodes so known.
-// - The nodes kept so far and those known to stay are, but for any the
-//   4-core drops later, in the part, so a set's refusal rests on them: the
-//   search by saturation splits on them first. On the adversarial drawings
-//   a set that holds the part and a few nodes more takes thousands of splits
-//   to refuse in the usual order and some hundreds so. Each search also
-//   starts from the conflicts the ones before it met, Colorea's own
-//   included (Reparto), halved at each hand-over: most of the part's sets
-//   are refused where the last were.
+//   knows them.
+// - Each search starts from the conflicts the ones before it met, Colorea's
+//   own included (Reparto), halved at each hand-over, so that most of the
+//   part's sets are refused where the last were; and the nodes kept so far
+//   and those known to stay, which are, but for any the 4-core drops later,
+//   in the part, count one conflict more. Splitting on those alone first
+//   took some of the adversarial drawings' sets ten thousand splits (every
+//   colouring of a dozen such nodes refuted again); so nudged, some hundreds.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
@@ -188,10 +187,11 @@ void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
   }
 }
 
-// The complete search on the subgraph of `nodos`, renumbered from 0,
-// splitting on `primeros` first; where four colours suffice their colouring
-// is written to `c`, where they do not the nodes that need five on their own
-// to `refutados`.
+// The complete search on the subgraph of `nodos`, renumbered from 0, with
+// each of `primeros` counted in one conflict more than the searches before
+// met it in, as a neighbour more for the order of splits; where four colours
+// suffice their colouring is written to `c`, where they do not the nodes
+// that need five on their own to `refutados`.
 bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
                    Nodos& refutados, Reparto& reparto, Nodos primeros) {
   int indice[max_nodos];
@@ -204,13 +204,12 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
   std::int16_t color[max_nodos], pista[max_nodos] = {};
   for (int a = 0; cerca != nullptr && a < m; a++)
     if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];
-  std::uint32_t nucleo = 0, sus_primeros = 0;
-  for (int a = 0; a < m; a++)
-    if (contiene(primeros, indice[a])) sus_primeros |= nodo(a);
+  std::uint32_t nucleo = 0;
   Reparto suyo{reparto.partes_por_conflicto};
-  for (int a = 0; a < m; a++) suyo.choques[a] = reparto.choques[indice[a]];
-  const bool bastan = cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista,
-                                        &suyo, sus_primeros);
+  for (int a = 0; a < m; a++)
+    suyo.choques[a] = reparto.choques[indice[a]] + (contiene(primeros, indice[a]) ? 4 : 0);
+  const bool bastan =
+      cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &suyo);
   reparto.partes_por_conflicto = suyo.partes_por_conflicto;
   for (int a = 0; a < m; a++) reparto.choques[indice[a]] = suyo.choques[a];
   if (!bastan) {

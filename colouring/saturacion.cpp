@@ -99,7 +99,7 @@ struct Marco {
 class SaturacionPorTramos::Motor {
  public:
   Motor(int n, const Adyacencia& unidos, const std::int16_t* pista, std::vector<PasoArbol>* arbol,
-        std::uint32_t primeros = 0, const Choques* desde = nullptr);
+        const Choques* desde = nullptr);
   Veredicto avanza(int max_partes, std::int16_t* colores, std::uint32_t* nucleo);
   const Choques& conflictos() const { return choques; }
 
@@ -111,7 +111,6 @@ class SaturacionPorTramos::Motor {
   std::vector<PasoArbol>* arbol;                  // the tree of a refusal, when asked for
   std::array<std::int8_t, max_nodos> color{};     // colour 0..3 of each coloured node
   std::array<std::int8_t, max_nodos> apartado{};  // nodes set aside, in that order
-  std::uint32_t primeros = 0;                     // split on before the others
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
   // Per coloured node: the nodes its colour rests on, itself and, where it
   // was left one colour, those that took the others from it, and so on.
@@ -213,16 +212,13 @@ void Saturacion::aparta(Estado& e) {
   }
 }
 
-// Among the first ones while one is left, the fewest colours open, then the
-// most neighbours still to colour, four to each conflict it was in, then the
-// lowest index.
+// The fewest colours open, then the most neighbours still to colour, four
+// to each conflict it was in, then the lowest index.
 int Saturacion::elige(const Estado& e) const {
   const Cuentas k = cuenta(e);
-  const std::uint32_t entre =
-      (e.por_colorear & primeros) != 0 ? e.por_colorear & primeros : e.por_colorear;
-  std::uint32_t menos = entre & ~k.tres;
-  if (menos == 0) menos = entre & ~k.cuatro;
-  if (menos == 0) menos = entre;
+  std::uint32_t menos = e.por_colorear & ~k.tres;
+  if (menos == 0) menos = e.por_colorear & ~k.cuatro;
+  if (menos == 0) menos = e.por_colorear;
   int mejor = -1, mejor_grado = -1;
   for (; menos != 0; menos &= menos - 1) {
     const int v = std::countr_zero(menos);
@@ -333,8 +329,8 @@ std::uint32_t parte_conexa(std::uint32_t entre, const Adyacencia& unidos) {
 }  // namespace
 
 Saturacion::Motor(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                  std::vector<PasoArbol>* arbol, std::uint32_t primeros, const Choques* desde)
-    : unidos(unidos), n(n), pista(pista), arbol(arbol), primeros(primeros) {
+                  std::vector<PasoArbol>* arbol, const Choques* desde)
+    : unidos(unidos), n(n), pista(pista), arbol(arbol) {
   if (desde != nullptr) choques = *desde;
   Estado& e = base;
   e.por_colorear = n == 32 ? ~0u : (std::uint32_t{1} << n) - 1;
@@ -410,9 +406,8 @@ void Saturacion::colorea_apartados(std::int16_t* colores) {
 }
 
 SaturacionPorTramos::SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                                         std::vector<PasoArbol>* arbol, std::uint32_t primeros,
-                                         const Choques* choques)
-    : motor(std::make_unique<Motor>(n, unidos, pista, arbol, primeros, choques)) {}
+                                         std::vector<PasoArbol>* arbol, const Choques* choques)
+    : motor(std::make_unique<Motor>(n, unidos, pista, arbol, choques)) {}
 
 const Choques& SaturacionPorTramos::choques() const {
   return motor->conflictos();

@@ -56,18 +56,15 @@ using Choques = std::array<std::int32_t, max_nodos>;
 // splits and goes on where the last one stopped, so that a caller may share
 // its time with another method. Once decided it answers the same again.
 // `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
-// While any of `primeros` (bit i for node i) is still to be coloured, it
-// splits only on those, by the same order among them: a caller that knows
-// which nodes a refusal likely rests on has them refuted first. Given
-// `choques`, another search's counts, it starts from them: a caller asking
-// about sets of one drawing's nodes again and again has each search split
-// first where the last ones' refusals lay. The verdict is the same; the
-// colouring found and the tree may differ.
+// Given `choques`, another search's counts, it starts from them: a caller
+// asking about sets of one drawing's nodes again and again has each search
+// split first where the last ones' refusals lay, and one that knows which
+// nodes a refusal likely rests on may count them in conflicts ahead. The
+// verdict is the same; the colouring found and the tree may differ.
 class SaturacionPorTramos {
  public:
   SaturacionPorTramos(int n, const Adyacencia& unidos, const std::int16_t* pista,
-                      std::vector<PasoArbol>* arbol, std::uint32_t primeros = 0,
-                      const Choques* choques = nullptr);
+                      std::vector<PasoArbol>* arbol, const Choques* choques = nullptr);
   ~SaturacionPorTramos();
   SaturacionPorTramos(const SaturacionPorTramos&) = delete;
   SaturacionPorTramos& operator=(const SaturacionPorTramos&) = delete;

@@ -174,7 +174,7 @@ TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
             Veredicto::sin_decidir);
   SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
   ASSERT_EQ(primera.avanza(256, colores), Veredicto::sin_decidir);
-  SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, 0, &primera.choques());
+  SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, &primera.choques());
   EXPECT_EQ(otra_vez.avanza(512, colores), Veredicto::no_coloreable);
   for (const int partes : {16, 4}) {
     SCOPED_TRACE(std::to_string(partes) + " splits a conflict");

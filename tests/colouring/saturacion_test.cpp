@@ -285,23 +285,23 @@ TEST(Saturacion, ItsCoresNeedFiveColoursOnTheirOwn) {
 
 namespace {
 
-// Splitting first on any nodes given, the search decides as before: the
-// same verdict, a valid colouring, a tree the clause checker accepts and a
-// core that needs five colours on its own.
-TEST(SaturacionPorTramos, SplittingOnGivenNodesFirstKeepsTheVerdict) {
+// Starting from any conflict counts, the search decides as before: the same
+// verdict, a valid colouring, a tree the clause checker accepts and a core
+// that needs five colours on its own.
+TEST(SaturacionPorTramos, StartingFromAnyConflictsKeepsTheVerdict) {
   std::mt19937 rng(77);
   for (const Grafo& g : de_todo_un_poco()) {
     SCOPED_TRACE(describe(g));
     const Adyacencia unidos = adyacencia_de(g);
     std::int16_t colores[max_nodos];
     const Veredicto v = colorea_por_saturacion(g.nodos, unidos, 1 << 30, nullptr, colores, nullptr);
-    const std::uint32_t todos = (std::uint32_t{1} << g.nodos) - 1;
-    for (const std::uint32_t primeros :
-         {todos, todos >> (g.nodos / 2), static_cast<std::uint32_t>(rng()) & todos}) {
-      SCOPED_TRACE("first " + std::to_string(primeros));
+    for (const int hasta : {1, 8, 1000}) {
+      SCOPED_TRACE("conflicts below " + std::to_string(hasta));
+      Choques choques{};
+      for (auto& c : choques) c = static_cast<std::int32_t>(rng() % hasta);
       std::vector<PasoArbol> arbol;
       std::uint32_t nucleo = 0;
-      SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, &arbol, primeros);
+      SaturacionPorTramos busqueda(g.nodos, unidos, nullptr, &arbol, &choques);
       ASSERT_EQ(busqueda.avanza(1 << 30, colores, &nucleo), v);
       if (v == Veredicto::coloreable) {
         EXPECT_EQ(fallo_de_coloreo(g, como_vector(colores, g.nodos)), "");
@@ -316,21 +316,30 @@ TEST(SaturacionPorTramos, SplittingOnGivenNodesFirstKeepsTheVerdict) {
 
 // Two parts that each need five colours, joined by one edge: the 23-node
 // Mycielski graph and a ring of five with two joined nodes after it. The
-// refusal rests on the part the search is told to split on first, whichever.
-TEST(SaturacionPorTramos, ARefusalRestsOnTheNodesSplitOnFirst) {
+// refusal rests on the part whose nodes are counted in the most conflicts,
+// whichever, and the counts grow by those the search meets.
+TEST(SaturacionPorTramos, ARefusalRestsWhereTheConflictsWere) {
   Grafo dos = mycielski(mycielski(ciclo(5)));
   for (auto [a, b] : anillo_y_dos(5).aristas) dos.aristas.push_back({a + 23, b + 23});
   dos.nodos = 30;
   dos.aristas.push_back({0, 23});
   const Adyacencia unidos = adyacencia_de(dos);
   for (const std::uint32_t parte : {de_a(0, 22), de_a(23, 29)}) {
+    Choques choques{};
+    for (int i = 0; i < 30; i++) choques[i] = parte >> i & 1 ? 100 : 0;
     std::int16_t colores[max_nodos];
     std::vector<PasoArbol> arbol;
     std::uint32_t nucleo = 0;
-    SaturacionPorTramos busqueda(dos.nodos, unidos, nullptr, &arbol, parte);
+    SaturacionPorTramos busqueda(dos.nodos, unidos, nullptr, &arbol, &choques);
     ASSERT_EQ(busqueda.avanza(1 << 30, colores, &nucleo), Veredicto::no_coloreable);
     EXPECT_EQ(nucleo, parte);
     EXPECT_TRUE(refutacion_comprobada(dos.nodos, entre(unidos, nucleo), arbol));
+    int mas = 0;
+    for (int i = 0; i < 30; i++) {
+      EXPECT_GE(busqueda.choques()[i], choques[i]);
+      mas += busqueda.choques()[i] - choques[i];
+    }
+    EXPECT_GT(mas, 0) << "the refusal met conflicts";
   }
 }
 
