@@ -53,8 +53,9 @@ Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes
 using Choques = std::array<std::int32_t, max_nodos>;
 
 // The same search kept between calls: each avanza may make max_partes more
-// splits and goes on where the last one stopped, so that a caller may share
-// its time with another method. Once decided it answers the same again.
+// splits and goes on where the last one stopped. Once decided it answers the
+// same again. (cuatro_coloreable makes a new one for each turn instead,
+// handing on the conflicts: starting again does better than going on.)
 // `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
 // Given `choques`, another search's counts, it starts from them: a caller
 // asking about sets of one drawing's nodes again and again has each search

@@ -191,10 +191,10 @@ class BusquedaTrazada : Grabador {
   std::array<std::int8_t, max_nodos> color{};
   std::array<std::int8_t, max_nodos> apartado{};
   std::int8_t apartados_al_colorear = 0;
-  std::uint32_t coloreados = 0;          // nodes with a colour on the path searched
-  std::uint32_t apartados_ahora = 0;     // nodes set aside on the path searched
-  int decisiones = 0;                    // on the path searched
-  std::array<int, max_nodos> choques{};  // per node: left without a colour, or took another's last
+  std::uint32_t coloreados = 0;       // nodes with a colour on the path searched
+  std::uint32_t apartados_ahora = 0;  // nodes set aside on the path searched
+  int decisiones = 0;                 // on the path searched
+  Choques choques{};                  // per node: left without a colour, or took another's last
 
   static std::uint8_t libres(const Estado& e, int v) {
     std::uint8_t c = 0;
