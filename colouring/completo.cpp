@@ -264,8 +264,12 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
   return Comprobador(clausulas_de(n, unidos, 0)).refuta(pasos, cambios);
 }
 
-bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
-                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
+namespace {
+
+// The turns of cuatro_coloreable; with `max_partes` above 0, the search by
+// saturation alone for that many splits instead.
+Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std::uint32_t* nucleo,
+                     const std::int16_t* pista, Reparto* reparto, int max_partes) {
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
@@ -281,8 +285,9 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
   por_saturacion.emplace(n, unidos, pista, anota, &reparto->choques);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
-  for (int partes = primer_tramo;; partes = std::min(2 * partes, 1 << 30)) {
-    if (partes > primer_tramo) {
+  const int primero = max_partes > 0 ? max_partes : primer_tramo;
+  for (int partes = primero;; partes = std::min(2 * partes, 1 << 30)) {
+    if (partes > primero) {
       // Its stack of splits goes, what it learnt of where refusals lie stays.
       const Choques hasta_aqui = por_saturacion->choques();
       arbol.clear();
@@ -294,7 +299,7 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
-    if (v != Veredicto::sin_decidir) break;
+    if (v != Veredicto::sin_decidir || max_partes > 0) break;
     const long conflictos = partes / reparto->partes_por_conflicto;
     if (conflictos < menos_conflictos) continue;
     if (!por_clausulas) por_clausulas.emplace(n, unidos);
@@ -308,11 +313,24 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
     if (v != Veredicto::sin_decidir) break;
   }
   for (int i = 0; i < n; i++) reparto->choques[i] = por_saturacion->choques()[i] / 2;
-  const bool coloreable = v == Veredicto::coloreable;
-  assert(!coloreable || colores_validos(n, unidos, propios));
-  if (coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
-  if (!coloreable && nucleo != nullptr) *nucleo = su_nucleo;
-  return coloreable;
+  assert(v != Veredicto::coloreable || colores_validos(n, unidos, propios));
+  if (v == Veredicto::coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
+  if (v == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = su_nucleo;
+  return v;
+}
+
+}  // namespace
+
+bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
+                       std::uint32_t* nucleo, const std::int16_t* pista, Reparto* reparto) {
+  return por_turnos(n, unidos, colores, nucleo, pista, reparto, 0) == Veredicto::coloreable;
+}
+
+Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
+                                std::int16_t* colores, std::uint32_t* nucleo,
+                                const std::int16_t* pista, Reparto* reparto) {
+  assert(max_partes > 0);
+  return por_turnos(n, unidos, colores, nucleo, pista, reparto, max_partes);
 }
 
 bool busqueda_completa(std::int8_t* vred) {

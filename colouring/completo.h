@@ -72,6 +72,13 @@ bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        Reparto* reparto = nullptr);
 bool busqueda_completa(std::int8_t* vred);
 
+// As cuatro_coloreable, but the search by saturation alone and for at most
+// max_partes splits: sin_decidir where it needs more. For a caller that may
+// put a hard question off, another's answer perhaps answering it later.
+Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
+                                std::int16_t* colores, std::uint32_t* nucleo = nullptr,
+                                const std::int16_t* pista = nullptr, Reparto* reparto = nullptr);
+
 // Where busqueda_completa last refused a drawing whose pairs are exactly
 // these, the nodes that refusal rested on (they need five colours on their
 // own) and the share it left; else all n nodes and the even share.

@@ -29,17 +29,33 @@
 //   in the part, count one conflict more. Splitting on those alone first
 //   took some of the adversarial drawings' sets ten thousand splits (every
 //   colouring of a dozen such nodes refuted again); so nudged, some hundreds.
+// - A check that a short search (32 splits) leaves open leaves its node out
+//   on trust. Every later set lies within the one it was left out of, so a
+//   later refusal shows it right, and the part's own at the end does at the
+//   latest; a colouring of a later set shows one so left out wrong, and the
+//   rule goes back. On the adversarial drawings the part's sets that hold it
+//   and a few nodes more were each refused in over a thousand splits; the
+//   part itself, at the end, is refused in about a hundred.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
 #include <array>
 #include <bit>
 #include <cassert>
+#include <optional>
 #include <vector>
 
 #include "colouring/adyacencia.h"
 
 namespace {
+
+// The splits a check of the rule's may take before its node is left out on
+// trust: most sets that take four colours are coloured in a dozen, from the
+// colouring of the set before; the refusals of the sets that hold the part
+// and a few nodes more take hundreds. On the adversarial drawings 16 to 32
+// did best (half the part's splits of checking all in full); 256, 8 less
+// well.
+constexpr int partes_de_tanteo = 32;
 
 Nodos nodo(int i) {
   return Nodos{1} << i;
@@ -157,10 +173,12 @@ Nodos acerca(Coloreo& c, Nodos q, const Adyacencia& unidos) {
 // find another colour, q less u takes four colours, so u too is in every
 // such set; and so on from u. Those found are added to `imprescindibles`:
 // every later set of the rule is one of those sets, so it keeps them.
-void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& imprescindibles) {
+// False where it colours all of q after all: then q did not need five.
+bool rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& imprescindibles) {
   const Nodos sin_color =
       fuera == 0 ? acerca(c, q, unidos) : completa(c, q & ~fuera, unidos) | fuera;
-  if (std::popcount(sin_color) != 1) return;
+  if (sin_color == 0) return false;
+  if (std::popcount(sin_color) != 1) return true;
   const int i = std::countr_zero(sin_color);
   imprescindibles |= nodo(i);
   struct Giro {
@@ -175,7 +193,7 @@ void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
     for (Nodos v = unidos[g.sin_color] & q & g.c.nodos; v != 0; v &= v - 1)
       de_color[g.c.color[std::countr_zero(v)]] |= nodo(std::countr_zero(v));
     for (int k = 1; k <= 4; k++) {
-      assert(de_color[k] != 0 && "else c would colour all of q");
+      if (de_color[k] == 0) return false;  // g.sin_color may take k
       for (Nodos unos = de_color[k] & ~imprescindibles; unos != 0; unos &= unos - 1) {
         const int u = std::countr_zero(unos);
         Giro otro{con_color(g.c, g.sin_color, k, q, unidos), u};
@@ -185,15 +203,17 @@ void rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
       }
     }
   }
+  return true;
 }
 
-// The complete search on the subgraph of `nodos`, renumbered from 0, with
+// The complete search on the subgraph of `nodos`, renumbered from 0, or with
+// `tanteo` above 0 the search by saturation for so many splits alone, with
 // each of `primeros` counted in one conflict more than the searches before
 // met it in, as a neighbour more for the order of splits; where four colours
 // suffice their colouring is written to `c`, where they do not the nodes
 // that need five on their own to `refutados`.
-bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
-                   Nodos& refutados, Reparto& reparto, Nodos primeros) {
+Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
+                        Nodos& refutados, Reparto& reparto, Nodos primeros, int tanteo) {
   int indice[max_nodos];
   int m = 0;
   for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
@@ -208,19 +228,25 @@ bool cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, 
   Reparto suyo{reparto.partes_por_conflicto};
   for (int a = 0; a < m; a++)
     suyo.choques[a] = reparto.choques[indice[a]] + (contiene(primeros, indice[a]) ? 4 : 0);
-  const bool bastan =
-      cuatro_coloreable(m, sub, color, &nucleo, cerca == nullptr ? nullptr : pista, &suyo);
+  const std::int16_t* const su_pista = cerca == nullptr ? nullptr : pista;
+  Veredicto v;
+  if (tanteo > 0)
+    v = tantea_cuatro_colores(m, sub, tanteo, color, &nucleo, su_pista, &suyo);
+  else
+    v = cuatro_coloreable(m, sub, color, &nucleo, su_pista, &suyo) ? Veredicto::coloreable
+                                                                   : Veredicto::no_coloreable;
   reparto.partes_por_conflicto = suyo.partes_por_conflicto;
   for (int a = 0; a < m; a++) reparto.choques[indice[a]] = suyo.choques[a];
-  if (!bastan) {
+  if (v == Veredicto::no_coloreable) {
     refutados = 0;
     for (int a = 0; a < m; a++)
       if (nucleo >> a & 1) refutados |= nodo(indice[a]);
-    return false;
   }
-  c.nodos = nodos;
-  for (int a = 0; a < m; a++) c.color[indice[a]] = color[a];
-  return true;
+  if (v == Veredicto::coloreable) {
+    c.nodos = nodos;
+    for (int a = 0; a < m; a++) c.color[indice[a]] = color[a];
+  }
+  return v;
 }
 
 }  // namespace
@@ -243,19 +269,23 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   Reparto reparto = conocido.reparto;
   // Where a set takes four colours, a colouring of its 4-core.
   Coloreo ultimo;
-  auto necesita_cinco = [&](Nodos nodos, Nodos primeros) {
+  // Whether the set needs five colours; with `tanteo` above 0 it may be
+  // left open (sin_decidir) where a short search does not tell.
+  auto decide = [&](Nodos nodos, Nodos primeros, int tanteo) {
     nodos = cuatro_nucleo(nodos, unidos);
     ultimo = Coloreo{};
-    if (nodos == 0) return false;
-    if ((refutados & ~nodos) == 0) return true;
-    if (hay_cinco_unidos(nodos, unidos)) return true;
+    if (nodos == 0) return Veredicto::coloreable;
+    if ((refutados & ~nodos) == 0 || hay_cinco_unidos(nodos, unidos))
+      return Veredicto::no_coloreable;
     for (const Coloreo& c : hallados)
-      if (extiende(c, nodos, unidos, ultimo)) return false;
-    if (!cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(), ultimo,
-                       refutados, reparto, primeros))
-      return true;
-    hallados.push_back(ultimo);
-    return false;
+      if (extiende(c, nodos, unidos, ultimo)) return Veredicto::coloreable;
+    const Veredicto v = cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(),
+                                      ultimo, refutados, reparto, primeros, tanteo);
+    if (v == Veredicto::coloreable) hallados.push_back(ultimo);
+    return v;
+  };
+  auto necesita_cinco = [&](Nodos nodos, Nodos primeros) {
+    return decide(nodos, primeros, 0) == Veredicto::no_coloreable;
   };
   // Nodes 0 .. bastan take four colours, nodes 0 .. no_bastan need five.
   Nodos imprescindibles = 0;
@@ -266,19 +296,49 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
       no_bastan = h;
     } else {
       bastan = h;
-      rota(cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos), ultimo, 0, unidos, imprescindibles);
+      [[maybe_unused]] const bool rotada =
+          rota(cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos), ultimo, 0, unidos, imprescindibles);
+      assert(rotada && "a set refused takes no colouring");
     }
   }
   // Those after i that are left were kept, when the rest needed four colours
   // without them. Those known to be in every set that needs five are kept
-  // without asking.
+  // without asking. A node whose check a short search leaves open is left
+  // out on trust: each later set lies within the one it was left out of, so
+  // the first later refusal, or the part's own at the end, proves it right;
+  // a colouring of a later set proves a node so left out wrong, and the
+  // rule goes back to the first one, checked in full this time, so that
+  // each going back settles a node for good.
   Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
-  for (int i = no_bastan - 1; i >= 0; i--) {
+  struct Vuelta {
+    Nodos parte, imprescindibles;
+    int i;
+  };
+  std::optional<Vuelta> a_prueba;  // the rule where it first left a node out on trust
+  int a_fondo = -1;                // the node checked in full
+  auto vuelve = [&] {
+    parte = a_prueba->parte;
+    imprescindibles = a_prueba->imprescindibles;
+    a_fondo = a_prueba->i;
+    a_prueba.reset();
+    return a_fondo;
+  };
+  for (int i = no_bastan - 1; i >= 0 || a_prueba; i--) {
+    if (i < 0) {
+      if (necesita_cinco(parte, 0)) break;
+      i = vuelve();
+    }
     if (!contiene(parte, i) || contiene(imprescindibles, i)) continue;
-    if (necesita_cinco(parte & ~nodo(i), (parte & ~(nodo(i + 1) - 1)) | imprescindibles))
+    const Veredicto v = decide(parte & ~nodo(i), (parte & ~(nodo(i + 1) - 1)) | imprescindibles,
+                               i == a_fondo ? 0 : partes_de_tanteo);
+    if (v == Veredicto::no_coloreable) a_prueba.reset();
+    if (v == Veredicto::sin_decidir && !a_prueba) a_prueba = Vuelta{parte, imprescindibles, i};
+    if (v != Veredicto::coloreable) {
       parte = cuatro_nucleo(parte & ~nodo(i), unidos);
-    else
-      rota(parte, ultimo, nodo(i), unidos, imprescindibles);
+    } else if (!rota(parte, ultimo, nodo(i), unidos, imprescindibles)) {
+      assert(a_prueba && "a set refused takes no colouring");
+      i = vuelve() + 1;
+    }
   }
   return parte;
 }

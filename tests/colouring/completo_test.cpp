@@ -220,6 +220,42 @@ TEST(CuatroColoreable, GivesTheSameVerdictUnderAnyShareOfTurns) {
   }
 }
 
+// A short search answers where its splits suffice, and then as the complete
+// search does: a colouring that holds, or a refusal whose set needs five
+// colours on its own; it leaves open the hidden part's drawing, on which the
+// search by saturation thrashes, within a turn's splits.
+TEST(CuatroColoreable, TanteaAnswersWithinItsSplitsOrLeavesTheQuestionOpen) {
+  std::mt19937 rng(7);
+  std::vector<Grafo> grafos = {mycielski(mycielski(ciclo(5))), k5_tras_otros_25()};
+  for (int k = 0; k < 12; k++) grafos.push_back(cerca_del_umbral(rng));
+  int abiertas = 0, decididas = 0;
+  for (const Grafo& g : grafos) {
+    SCOPED_TRACE(describe(g));
+    const Adyacencia unidos = adyacencia_de(g);
+    const bool bastan = cuatro_coloreable(g.nodos, unidos, nullptr);
+    for (const int partes : {1, 32, 1 << 20}) {
+      std::int16_t colores[max_nodos];
+      std::uint32_t nucleo = 0;
+      const Veredicto v = tantea_cuatro_colores(g.nodos, unidos, partes, colores, &nucleo);
+      if (v == Veredicto::sin_decidir) {
+        EXPECT_NE(partes, 1 << 20) << "a whole search decides";
+        abiertas++;
+        continue;
+      }
+      decididas++;
+      ASSERT_EQ(v == Veredicto::coloreable, bastan) << partes << " splits";
+      if (bastan)
+        EXPECT_EQ(fallo_de_coloreo(g, std::vector<int>(colores, colores + g.nodos)), "");
+      else
+        EXPECT_FALSE(cuatro_coloreable_por_clausulas(g.nodos, entre(unidos, nucleo), nullptr));
+    }
+  }
+  EXPECT_GT(abiertas, 0);
+  EXPECT_GT(decididas, 2 * static_cast<int>(grafos.size()));
+  EXPECT_EQ(tantea_cuatro_colores(30, adyacencia_de(escondida), primer_tramo, nullptr),
+            Veredicto::sin_decidir);
+}
+
 // Colorea's refusal is kept for the part to blame, for that graph alone.
 TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
   dibuja(k5_tras_otros_25());
