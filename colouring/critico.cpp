@@ -32,17 +32,17 @@
 // - A check that a short search (32 splits) leaves open leaves its node out
 //   on trust. Every later set lies within the one it was left out of, so a
 //   later refusal shows it right, and the part's own at the end does at the
-//   latest; a colouring of a later set shows one so left out wrong, and the
-//   rule goes back. On the adversarial drawings the part's sets that hold it
-//   and a few nodes more were each refused in over a thousand splits; the
-//   part itself, at the end, is refused in about a hundred.
+//   latest; a colouring of the part as it then stands shows the last one so
+//   left out wrong, and the rule goes back to keep it. On the adversarial
+//   drawings the part's sets that hold it and a few nodes more were each
+//   refused in over a thousand splits; the part itself, at the end, is
+//   refused in about a hundred.
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
 #include <array>
 #include <bit>
 #include <cassert>
-#include <optional>
 #include <vector>
 
 #include "colouring/adyacencia.h"
@@ -305,39 +305,47 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   // without them. Those known to be in every set that needs five are kept
   // without asking. A node whose check a short search leaves open is left
   // out on trust: each later set lies within the one it was left out of, so
-  // the first later refusal, or the part's own at the end, proves it right;
-  // a colouring of a later set proves a node so left out wrong, and the
-  // rule goes back to the first one, checked in full this time, so that
-  // each going back settles a node for good.
+  // the first later refusal, or the part's own at the end, proves it right.
+  // A colouring of the part as it stands (the rest of a check's colouring
+  // finding colours) proves the last node so left out wrong: the part is
+  // what was left without it, nodes kept since taking nothing from it. The
+  // rule goes back there and keeps that node.
   Nodos parte = cuatro_nucleo(nodo(no_bastan + 1) - 1, unidos);
   struct Vuelta {
     Nodos parte, imprescindibles;
     int i;
   };
-  std::optional<Vuelta> a_prueba;  // the rule where it first left a node out on trust
-  int a_fondo = -1;                // the node checked in full
+  // The rule where it left each node out on trust since the last refusal.
+  std::vector<Vuelta> a_prueba;
+  // Checks may be left open so many times, after which all are made in
+  // full: trust that keeps going back can cost no more than that.
+  int tanteos = 2 * n;
   auto vuelve = [&] {
-    parte = a_prueba->parte;
-    imprescindibles = a_prueba->imprescindibles;
-    a_fondo = a_prueba->i;
-    a_prueba.reset();
-    return a_fondo;
+    const Vuelta v = a_prueba.back();
+    a_prueba.pop_back();
+    parte = v.parte;
+    imprescindibles = v.imprescindibles;
+    return v.i;
   };
-  for (int i = no_bastan - 1; i >= 0 || a_prueba; i--) {
+  for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
     if (i < 0) {
       if (necesita_cinco(parte, 0)) break;
       i = vuelve();
+      continue;
     }
     if (!contiene(parte, i) || contiene(imprescindibles, i)) continue;
     const Veredicto v = decide(parte & ~nodo(i), (parte & ~(nodo(i + 1) - 1)) | imprescindibles,
-                               i == a_fondo ? 0 : partes_de_tanteo);
-    if (v == Veredicto::no_coloreable) a_prueba.reset();
-    if (v == Veredicto::sin_decidir && !a_prueba) a_prueba = Vuelta{parte, imprescindibles, i};
+                               tanteos > 0 ? partes_de_tanteo : 0);
+    if (v == Veredicto::no_coloreable) a_prueba.clear();
+    if (v == Veredicto::sin_decidir) {
+      a_prueba.push_back({parte, imprescindibles, i});
+      tanteos--;
+    }
     if (v != Veredicto::coloreable) {
       parte = cuatro_nucleo(parte & ~nodo(i), unidos);
     } else if (!rota(parte, ultimo, nodo(i), unidos, imprescindibles)) {
-      assert(a_prueba && "a set refused takes no colouring");
-      i = vuelve() + 1;
+      assert(!a_prueba.empty() && "a set refused takes no colouring");
+      i = vuelve();
     }
   }
   return parte;
