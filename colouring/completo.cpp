@@ -11,7 +11,7 @@
 // a small part that needs five colours, hidden among nodes that do not set
 // themselves aside, it refutes again under every colouring of the others,
 // where the clause search learns why once. So they take turns, each time
-// with twice the budget: the drawing costs a few times what the better of
+// with four times the budget: the drawing costs a few times what the better of
 // the two needs on it, never what the worse one needs. And the search by
 // saturation starts each turn again, from the conflicts it met before: it
 // then splits on the hidden part first and refutes it once.
@@ -285,8 +285,9 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
   por_saturacion.emplace(n, unidos, pista, anota, &reparto->choques);
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
-  const int primero = max_partes > 0 ? max_partes : primer_tramo;
-  for (int partes = primero;; partes = std::min(2 * partes, 1 << 30)) {
+  const int primero = max_partes > 0 ? max_partes : reparto->tramo;
+  for (int partes = primero;;
+       partes = static_cast<int>(std::min(long{crece_tramo} * partes, 1L << 30))) {
     if (partes > primero) {
       // Its stack of splits goes, what it learnt of where refusals lie stays.
       const Choques hasta_aqui = por_saturacion->choques();
@@ -297,6 +298,7 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
     if (v == Veredicto::no_coloreable) {
       assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
+      reparto->tramo = partes;
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     }
     if (v != Veredicto::sin_decidir || max_partes > 0) break;

@@ -16,15 +16,16 @@
 //
 // It gives the search by saturation (saturacion.h) and the clause search
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
-// broken, turns of doubling budgets until one of them decides: 256 splits,
-// 16 conflicts, 512 splits, 32 more conflicts, and so on (Reparto, below,
-// may change the share; a turn of fewer than 8 conflicts is left out). Each
-// turn of the search by saturation after the first starts again from
-// nothing but the conflicts the turns before met, and so splits first where
-// they lay; the clause search goes on where it stopped. So drawings do
-// reach the clause search within Colorea, by design: any that the search by
-// saturation leaves undecided after 256 splits, and the clause search
-// decides some of them first.
+// broken, turns of budgets four times the last until one of them decides:
+// 64 splits, 256 splits, 16 conflicts, 1,024 splits, 64 more conflicts, and
+// so on (Reparto, below, may change the share and the first turn; a turn of
+// fewer than 8 conflicts is left out). Each turn of the search by
+// saturation after the first starts again from nothing but the conflicts
+// the turns before met, and so splits first where they lay; the clause
+// search goes on where it stopped. So drawings do reach the clause search
+// within Colorea, by design: any that the search by saturation leaves
+// undecided after 320 splits, and the clause search decides some of them
+// first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
 // the search by saturation to try first (saturacion.h). Where no colouring
@@ -48,10 +49,15 @@
 #include "colouring/saturacion.h"
 
 // The first turn of the search by saturation, in splits; every turn after
-// has twice the one before and starts again from the top, as the step
+// has four times the one before and starts again from the top, as the step
 // view's traced search does too (traza.h). Most drawings are decided within
-// it.
-constexpr int primer_tramo = 256;
+// the first. A drawing that needs five colours is refused, once the
+// conflicts met point at its reason, within some hundreds of splits; a
+// restart throws away every turn before, and on the adversarial drawings
+// 64 and four times did best (256 and twice took 2.4 times the splits, the
+// turns before the last two thirds of them).
+constexpr int primer_tramo = 64;
+constexpr int crece_tramo = 4;
 
 // How cuatro_coloreable shares its turns: a turn of the clause search has
 // one conflict for so many splits of the search by saturation's turn before
@@ -65,6 +71,11 @@ struct Reparto {
   // each hand-over: the next search starts from them (saturacion.h). A
   // caller that numbers the nodes otherwise for each call renumbers these.
   Choques choques{};
+  // The first turn of the search by saturation: the turn its last refusal
+  // was found in. The part to blame's sets hold the part and are refused
+  // about as hard as the last; starting at 64 again, each threw away the
+  // turns the refusal before had already gone through.
+  int tramo = primer_tramo;
 };
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,

@@ -225,7 +225,7 @@ Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* ce
   for (int a = 0; cerca != nullptr && a < m; a++)
     if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];
   std::uint32_t nucleo = 0;
-  Reparto suyo{reparto.partes_por_conflicto};
+  Reparto suyo{reparto.partes_por_conflicto, {}, reparto.tramo};
   for (int a = 0; a < m; a++)
     suyo.choques[a] = reparto.choques[indice[a]] + (contiene(primeros, indice[a]) ? 4 : 0);
   const std::int16_t* const su_pista = cerca == nullptr ? nullptr : pista;
@@ -236,6 +236,7 @@ Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* ce
     v = cuatro_coloreable(m, sub, color, &nucleo, su_pista, &suyo) ? Veredicto::coloreable
                                                                    : Veredicto::no_coloreable;
   reparto.partes_por_conflicto = suyo.partes_por_conflicto;
+  reparto.tramo = suyo.tramo;
   for (int a = 0; a < m; a++) reparto.choques[indice[a]] = suyo.choques[a];
   if (v == Veredicto::no_coloreable) {
     refutados = 0;

@@ -367,7 +367,7 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   e.apartados = 0;
   aparta(e);
   const std::uint32_t raiz = apartados_ahora;
-  for (int tramo = primer_tramo;; tramo *= 2) {
+  for (int tramo = primer_tramo;; tramo *= crece_tramo) {
     partes_restantes = std::min(tramo, total_restante);
     total_restante -= partes_restantes;
     const Veredicto r = por_partes(e);

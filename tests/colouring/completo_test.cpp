@@ -164,8 +164,11 @@ Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
 
 // Where the search by saturation thrashes, its next turn starts again from
 // the conflicts the first met and splits on the hidden part at once; and
-// where the share leans toward the clause search, that decides in its first
-// turn. Either refusal names a few nodes: the hidden part's, near enough.
+// where the share leans far toward the clause search, that decides in its
+// first turn. Either refusal names a few nodes: the hidden part's, near
+// enough. The share leans toward the search that refused where both had a
+// turn, and the next search's first turn is the one the search by
+// saturation refused in.
 TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
   const Adyacencia unidos = adyacencia_de(escondida);
   std::int16_t colores[max_nodos];
@@ -173,18 +176,26 @@ TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
   ASSERT_EQ(colorea_por_saturacion(30, unidos, 4096, nullptr, colores, nullptr),
             Veredicto::sin_decidir);
   SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
-  ASSERT_EQ(primera.avanza(256, colores), Veredicto::sin_decidir);
+  ASSERT_EQ(primera.avanza(primer_tramo, colores), Veredicto::sin_decidir);
   SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, &primera.choques());
-  EXPECT_EQ(otra_vez.avanza(512, colores), Veredicto::no_coloreable);
-  for (const int partes : {16, 4}) {
-    SCOPED_TRACE(std::to_string(partes) + " splits a conflict");
+  EXPECT_EQ(otra_vez.avanza(crece_tramo * primer_tramo, colores), Veredicto::no_coloreable);
+  const struct {
+    int partes, despues, tramo;
+    const char* por;
+  } casos[] = {
+      {16, 16, crece_tramo * primer_tramo, "the search by saturation, before a clause turn"},
+      {4, 64, crece_tramo * primer_tramo, "the search by saturation, after a clause turn"},
+      {1, 4, primer_tramo, "the clause search"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.partes) + " splits a conflict, refused by " + c.por);
     std::uint32_t nucleo = 0;
-    Reparto reparto{partes};
+    Reparto reparto{c.partes};
     ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
     EXPECT_LE(std::popcount(nucleo), 10);
     EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
-    EXPECT_EQ(reparto.partes_por_conflicto, partes == 16 ? 64 : 4)
-        << "leans toward the search that refused";
+    EXPECT_EQ(reparto.partes_por_conflicto, c.despues);
+    EXPECT_EQ(reparto.tramo, c.tramo);
   }
 }
 
@@ -275,8 +286,9 @@ TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
   desciende();
   ASSERT_FALSE(busqueda_completa(vreduce));
   EXPECT_EQ(rechazo_conocido(30, unidos).nucleo, (1u << 30) - 1) << "a later refusal replaces it";
-  EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.partes_por_conflicto, 64)
-      << "and the share it left";
+  EXPECT_EQ(rechazo_conocido(30, adyacencia_de(escondida)).reparto.tramo,
+            crece_tramo * primer_tramo)
+      << "and the turn it refused in";
 }
 
 // Up to six nodes a graph needs five colours exactly when it holds five

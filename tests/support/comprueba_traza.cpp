@@ -161,8 +161,8 @@ class Repaso {
   std::vector<int> choques;
   int ultimo_coloreado = -1;
   // The splits of the search's turn under way, and the splits it may make:
-  // 256, then twice as many each time it starts again.
-  long partes_del_tramo = 0, tramo = 256;
+  // 64, then four times as many each time it starts again.
+  long partes_del_tramo = 0, tramo = 64;
   std::string nivel, ultima;
   long cuentas[4] = {};
   bool empezada = false;
@@ -180,7 +180,7 @@ class Repaso {
     choques.assign(g.n, 0);
     ultimo_coloreado = -1;
     partes_del_tramo = 0;
-    tramo = 256;
+    tramo = 64;
   }
   static void exige(bool b, const std::string& por) {
     if (!b) throw std::runtime_error(por);
@@ -348,7 +348,7 @@ void Repaso::retrocede(const Objeto& o) {
     exige(keep == 0, "starts again from elsewhere than the top");
     exige(partes_del_tramo == tramo, "starts again before its turn's splits ran out");
     partes_del_tramo = 0;
-    tramo *= 2;
+    tramo *= 4;
     intentos.clear();
     return;
   }
