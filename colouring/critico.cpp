@@ -24,9 +24,11 @@
 //   knows them.
 // - Each search starts from the conflicts the ones before it met, Colorea's
 //   own included (Reparto), halved at each hand-over, so that most of the
-//   part's sets are refused where the last were; and the nodes kept so far
-//   and those known to stay, which are, but for any the 4-core drops later,
-//   in the part, count one conflict more. Splitting on those alone first
+//   part's sets are refused where the last were, its first turn the one
+//   the last refusal was found in (a first turn of 64 splits again threw
+//   away, on the adversarial drawings, two turns a refusal); and the nodes
+//   kept so far and those known to stay, which are, but for any the 4-core
+//   drops later, in the part, count one conflict more. Splitting on those alone first
 //   took some of the adversarial drawings' sets ten thousand splits (every
 //   colouring of a dozen such nodes refuted again); so nudged, some hundreds.
 // - A check that a short search (32 splits) leaves open leaves its node out
