@@ -54,8 +54,8 @@
 // the first. A drawing that needs five colours is refused, once the
 // conflicts met point at its reason, within some hundreds of splits; a
 // restart throws away every turn before, and on the adversarial drawings
-// 64 and four times did best (256 and twice took 2.4 times the splits, the
-// turns before the last two thirds of them).
+// 64 and four times did best (256 and twice took 1.8 times the splits; in
+// the slowest refusals the turns before the last were two thirds of them).
 constexpr int primer_tramo = 64;
 constexpr int crece_tramo = 4;
 

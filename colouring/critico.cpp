@@ -28,9 +28,10 @@
 //   the last refusal was found in (a first turn of 64 splits again threw
 //   away, on the adversarial drawings, two turns a refusal); and the nodes
 //   kept so far and those known to stay, which are, but for any the 4-core
-//   drops later, in the part, count one conflict more. Splitting on those alone first
-//   took some of the adversarial drawings' sets ten thousand splits (every
-//   colouring of a dozen such nodes refuted again); so nudged, some hundreds.
+//   drops later, in the part, count one conflict more. Splitting on those
+//   alone first took some of the adversarial drawings' sets ten thousand
+//   splits (every colouring of a dozen such nodes refuted again); so
+//   nudged, some hundreds.
 // - A check that a short search (32 splits) leaves open leaves its node out
 //   on trust. Every later set lies within the one it was left out of, so a
 //   later refusal shows it right, and the part's own at the end does at the

@@ -13,12 +13,13 @@
 // part only the lowest; a node left with one colour takes it; a node with
 // more colours open than neighbours still to colour is set aside and takes
 // its lowest open colour at the end, the last set aside first; after
-// primer_tramo splits, and after crece_tramo times as many each time, it starts again
-// from the top, the conflicts counted kept, as Colorea's does); then
-// Colorea's own outcome, and the part to blame of a refusal. Level 3 is a
-// clause search with learning on the same clauses: the descent's decision
-// rule, a clause learnt at every conflict (the first cut through one literal
-// of the conflict's level), a jump back to the level where it asserts.
+// primer_tramo splits, and after crece_tramo times as many each time, it
+// starts again from the top, the conflicts counted kept, as Colorea's
+// does); then Colorea's own outcome, and the part to blame of a refusal.
+// Level 3 is a clause search with learning on the same clauses: the
+// descent's decision rule, a clause learnt at every conflict (the first cut
+// through one literal of the conflict's level), a jump back to the level
+// where it asserts.
 //
 // Variables and clauses are numbered as texto_cnf writes them: variable
 // 4i + k for node index i and colour k, clause c the c-th line (the matrix's
