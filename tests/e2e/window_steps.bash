@@ -150,8 +150,10 @@ expect_drawing_file_holds() {
 }
 
 # The saver writes on a thread of its own: the file comes to hold the drawing.
+# Under the sanitizers, with every other test running beside it, a graph
+# file's opening and its first save once took over five seconds.
 eventually_holds() {
-  for _ in $(seq 50); do
+  for _ in $(seq 200); do
     (expect_drawing_file_holds "$@") 2> /dev/null && return 0
     sleep 0.1
   done
