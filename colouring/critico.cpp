@@ -64,6 +64,14 @@ Nodos nodo(int i) {
   return Nodos{1} << i;
 }
 
+// Whether x holds fewer than four nodes: three taken off leave none.
+bool menos_de_cuatro(Nodos x) {
+  x &= x - 1;
+  x &= x - 1;
+  x &= x - 1;
+  return x == 0;
+}
+
 // Leaves out, one after another, every node joined to fewer than four others
 // of the set.
 Nodos cuatro_nucleo(Nodos nodos, const Adyacencia& unidos) {
@@ -71,7 +79,7 @@ Nodos cuatro_nucleo(Nodos nodos, const Adyacencia& unidos) {
     quitado = false;
     for (Nodos resto = nodos; resto != 0; resto &= resto - 1) {
       const int i = std::countr_zero(resto);
-      if (std::popcount(unidos[i] & nodos) < 4) {
+      if (menos_de_cuatro(unidos[i] & nodos)) {
         nodos &= ~nodo(i);
         quitado = true;
       }
@@ -217,13 +225,16 @@ bool rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
 // that need five on their own to `refutados`.
 Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
                         Nodos& refutados, Reparto& reparto, Nodos primeros, int tanteo) {
-  int indice[max_nodos];
+  int indice[max_nodos], nuevo[max_nodos];
   int m = 0;
-  for (Nodos resto = nodos; resto != 0; resto &= resto - 1) indice[m++] = std::countr_zero(resto);
+  for (Nodos resto = nodos; resto != 0; resto &= resto - 1, m++) {
+    indice[m] = std::countr_zero(resto);
+    nuevo[indice[m]] = m;
+  }
   Adyacencia sub{};
   for (int a = 0; a < m; a++)
-    for (int b = 0; b < m; b++)
-      if (contiene(unidos[indice[a]], indice[b])) sub[a] |= nodo(b);
+    for (Nodos b = unidos[indice[a]] & nodos; b != 0; b &= b - 1)
+      sub[a] |= nodo(nuevo[std::countr_zero(b)]);
   std::int16_t color[max_nodos], pista[max_nodos] = {};
   for (int a = 0; cerca != nullptr && a < m; a++)
     if (contiene(cerca->nodos, indice[a])) pista[a] = cerca->color[indice[a]];

@@ -50,16 +50,16 @@ struct Estado {
   std::int8_t apartados;                   // nodes set aside: apartado[0 .. apartados)
 };
 
-constexpr std::array<std::uint8_t, 16> bits_de = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
-
-int cuantos(std::uint8_t colores) {
-  return bits_de[colores];
-}
-
 int cuantos_nodos(std::uint32_t x) {
   x = x - ((x >> 1) & 0x55555555u);
   x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
   return static_cast<int>((((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
+// The lowest node of a set that is not empty.
+int menor(std::uint32_t x) {
+  assert(x != 0);
+  return __builtin_ctz(x);
 }
 
 // The colours open to v, bit k for colour k + 1.
@@ -68,7 +68,13 @@ std::uint8_t libres(const Estado& e, int v) {
                                    (e.con_color[2] >> v & 1) << 2 | (e.con_color[3] >> v & 1) << 3);
 }
 
-// The nodes with at least two, three and four colours open, counted across
+// The colour open to v, when no other is.
+int unico_libre(const Estado& e, int v) {
+  return static_cast<int>((e.con_color[1] >> v & 1) + 2 * (e.con_color[2] >> v & 1) +
+                          3 * (e.con_color[3] >> v & 1));
+}
+
+// The nodes with at least one, two, three and four colours open, counted across
 // the four sets at once.
 struct Cuentas {
   std::uint32_t alguno, dos, tres, cuatro;
@@ -152,7 +158,7 @@ using Saturacion = SaturacionPorTramos::Motor;
 std::uint32_t Saturacion::sin_colores(const Estado& e, int v, std::uint8_t colores) const {
   std::uint32_t r = 0;
   for (; colores != 0; colores &= colores - 1)
-    r |= razon[std::countr_zero(unidos[v] & e.de_color[std::countr_zero(colores)])];
+    r |= razon[menor(unidos[v] & e.de_color[menor(colores)])];
   return r;
 }
 
@@ -170,7 +176,7 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     const Cuentas k = cuenta(e);
     const std::uint32_t vacios = e.por_colorear & ~k.alguno;
     if (vacios != 0) {
-      const int w = std::countr_zero(vacios);
+      const int w = menor(vacios);
       choques[w]++;
       choques[v]++;
       refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
@@ -178,13 +184,13 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     }
     const std::uint32_t forzados = e.por_colorear & ~k.dos;
     if (forzados == 0) return true;
-    v = std::countr_zero(forzados);
-    c = std::countr_zero(libres(e, v));
+    v = menor(forzados);
+    c = unico_libre(e, v);
     // A colour new to the part, taken by a forced node, stands for its
     // hint's colour from now on, as a split's does: so a hint that colours
     // the graph meets no conflict.
-    if (pista != nullptr && pista[v] >= 1 && e.de_pista[pista[v] - 1] < 0 &&
-        (e.usados >> c & 1) == 0)
+    if ((e.usados >> c & 1) == 0 && pista != nullptr && pista[v] >= 1 &&
+        e.de_pista[pista[v] - 1] < 0)
       e.de_pista[pista[v] - 1] = static_cast<std::int8_t>(c);
     razon[v] = (std::uint32_t{1} << v) |
                sin_colores(e, v, todos_los_colores & static_cast<std::uint8_t>(~(1 << c)));
@@ -200,12 +206,18 @@ void Saturacion::quita(Estado& e, int v) {
 
 // Sets aside, until none is left, every node with more colours open than
 // neighbours still to colour: whatever they take, one colour stays for it.
-// Only a node whose neighbours went can have come to that.
+// Only a node whose neighbours went can have come to that. Setting nodes
+// aside takes no colour, so the counts of colours open hold throughout: a
+// node with m neighbours to colour goes when it is among those with more
+// than m open, and one with four or more never does.
 void Saturacion::aparta(Estado& e) {
+  const Cuentas k = cuenta(e);
+  const std::array<std::uint32_t, 4> mas_de = {k.alguno, k.dos, k.tres, k.cuatro};
   while ((e.revisar &= e.por_colorear) != 0) {
-    const int w = std::countr_zero(e.revisar);
+    const int w = menor(e.revisar);
     e.revisar &= e.revisar - 1;
-    if (cuantos(libres(e, w)) > cuantos_nodos(unidos[w] & e.por_colorear)) {
+    const int m = cuantos_nodos(unidos[w] & e.por_colorear);
+    if (m < 4 && (mas_de[m] >> w & 1)) {
       quita(e, w);
       apartado[e.apartados++] = static_cast<std::int8_t>(w);
     }
@@ -221,7 +233,7 @@ int Saturacion::elige(const Estado& e) const {
   if (menos == 0) menos = e.por_colorear;
   int mejor = -1, mejor_grado = -1;
   for (; menos != 0; menos &= menos - 1) {
-    const int v = std::countr_zero(menos);
+    const int v = menor(menos);
     const int grado = 4 * cuantos_nodos(unidos[v] & e.por_colorear) + choques[v];
     if (grado > mejor_grado) mejor = v, mejor_grado = grado;
   }
@@ -296,7 +308,7 @@ Veredicto Saturacion::busca() {
       if (recibe(r)) return Veredicto::no_coloreable;
       continue;
     }
-    const int c = m.primero >= 0 ? m.primero : std::countr_zero(m.opciones);
+    const int c = m.primero >= 0 ? m.primero : menor(m.opciones);
     m.opciones &= static_cast<std::uint8_t>(~(1 << c));
     m.prueba = pasos();
     anota(PasoArbol::Tipo::prueba, m.v, c);
