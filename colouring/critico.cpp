@@ -32,7 +32,7 @@
 //   alone first took some of the adversarial drawings' sets ten thousand
 //   splits (every colouring of a dozen such nodes refuted again); so
 //   nudged, some hundreds.
-// - A check that a short search (32 splits) leaves open leaves its node out
+// - A check that a short search (16 splits) leaves open leaves its node out
 //   on trust. Every later set lies within the one it was left out of, so a
 //   later refusal shows it right, and the part's own at the end does at the
 //   latest; a colouring of the part as it then stands shows the last one so
@@ -55,10 +55,10 @@ namespace {
 // The splits a check of the rule's may take before its node is left out on
 // trust: most sets that take four colours are coloured in a dozen, from the
 // colouring of the set before; the refusals of the sets that hold the part
-// and a few nodes more take hundreds. On the adversarial drawings 16 to 32
-// did best (half the part's splits of checking all in full); 256, 8 less
-// well.
-constexpr int partes_de_tanteo = 32;
+// and a few nodes more take hundreds. On the 140 adversarial drawings 16 did
+// best: the part 69,769 splits, the worst drawing 1,951 with Colorea's own
+// (12: 74,398; 20: 72,090; 32: 88,514 and 3,197; 8: 118,151).
+constexpr int partes_de_tanteo = 16;
 
 Nodos nodo(int i) {
   return Nodos{1} << i;
