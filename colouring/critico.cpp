@@ -60,6 +60,15 @@ namespace {
 // (12: 74,398; 20: 72,090; 32: 88,514 and 3,197; 8: 118,151).
 constexpr int partes_de_tanteo = 16;
 
+// The latest colourings found that a check tries to repair (por_kempe)
+// before it searches. The hard sets that take four colours, the part as it
+// stands less a node or two, are missed by the greedy extension of an
+// earlier colouring by one node whose neighbours hold all four colours; one
+// swap of two colours frees one. On the 152 adversarial drawings the last 4
+// did best: the part 98,949 -> 75,428 splits, the worst drawing 3,448 ->
+// 2,137 with Colorea's own (the last one: 77,880; all: 76,214).
+constexpr int a_reparar = 4;
+
 Nodos nodo(int i) {
   return Nodos{1} << i;
 }
@@ -142,6 +151,50 @@ Nodos completa(Coloreo& c, Nodos nodos, const Adyacencia& unidos) {
       if (toma_color(c, std::countr_zero(f), nodos, unidos)) faltan &= ~(f & -f);
   }
   return faltan;
+}
+
+#ifndef NDEBUG
+// Whether c gives every node of q a colour 1 to 4, joined nodes apart.
+bool colorea(const Coloreo& c, Nodos q, const Adyacencia& unidos) {
+  if ((c.nodos & q) != q) return false;
+  for (Nodos v = q; v != 0; v &= v - 1) {
+    const int i = std::countr_zero(v);
+    if (c.color[i] < 1 || c.color[i] > 4) return false;
+    for (Nodos u = unidos[i] & q; u != 0; u &= u - 1)
+      if (c.color[std::countr_zero(u)] == c.color[i]) return false;
+  }
+  return true;
+}
+#endif
+
+// Where c colours every node of q but w: two colours a and b swapped on
+// the nodes reached from w's neighbours of colour a through nodes of
+// colours a and b, so that w may take a, where none of its neighbours of
+// colour b is among them. True with c so changed, a colouring of q.
+bool por_kempe(Coloreo& c, int w, Nodos q, const Adyacencia& unidos) {
+  std::array<Nodos, 5> de_color{};
+  for (Nodos v = q & c.nodos; v != 0; v &= v - 1)
+    de_color[c.color[std::countr_zero(v)]] |= nodo(std::countr_zero(v));
+  for (int a = 1; a <= 4; a++)
+    for (int b = 1; b <= 4; b++) {
+      if (a == b) continue;
+      Nodos cadena = 0;
+      for (Nodos nuevos = unidos[w] & de_color[a]; nuevos != 0;) {
+        cadena |= nuevos;
+        Nodos alcance = 0;
+        for (Nodos u = nuevos; u != 0; u &= u - 1) alcance |= unidos[std::countr_zero(u)];
+        nuevos = alcance & (de_color[a] | de_color[b]) & ~cadena;
+      }
+      if ((cadena & unidos[w] & de_color[b]) != 0) continue;
+      for (Nodos u = cadena; u != 0; u &= u - 1) {
+        std::int16_t& k = c.color[std::countr_zero(u)];
+        k = static_cast<std::int16_t>(k == a ? b : a);
+      }
+      c.color[w] = static_cast<std::int16_t>(a);
+      c.nodos |= nodo(w);
+      return true;
+    }
+  return false;
 }
 
 // c with w of colour k, and w's joined nodes of q that had k without a
@@ -294,6 +347,17 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
       return Veredicto::no_coloreable;
     for (const Coloreo& c : hallados)
       if (extiende(c, nodos, unidos, ultimo)) return Veredicto::coloreable;
+    for (auto c = hallados.rbegin(); c != hallados.rend() && c - hallados.rbegin() < a_reparar;
+         ++c) {
+      ultimo = *c;
+      const Nodos faltan = completa(ultimo, nodos, unidos);
+      if (std::popcount(faltan) == 1 &&
+          por_kempe(ultimo, std::countr_zero(faltan), nodos, unidos)) {
+        assert(colorea(ultimo, nodos, unidos) && "a repaired colouring must hold");
+        return Veredicto::coloreable;
+      }
+    }
+    ultimo = Coloreo{};
     const Veredicto v = cuatro_bastan(nodos, unidos, hallados.empty() ? nullptr : &hallados.back(),
                                       ultimo, refutados, reparto, primeros, tanteo);
     if (v == Veredicto::coloreable) hallados.push_back(ultimo);
