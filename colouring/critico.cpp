@@ -10,7 +10,10 @@
 //   share of work between the two searches the others start from.
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free;
-//   where it does not, the complete search tries its colours first.
+//   where one node is left, its joined nodes holding all four colours,
+//   swapping two colours on the nodes its joined nodes of one of them reach
+//   through those two colours often frees one (por_kempe); where neither
+//   does, the complete search tries its colours first.
 // - The nodes after the first ones that need five colours all go at once
 //   (parte_critica).
 // - A colouring of a set that needs five colours but for one node i shows
