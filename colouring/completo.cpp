@@ -11,7 +11,7 @@
 // a small part that needs five colours, hidden among nodes that do not set
 // themselves aside, it refutes again under every colouring of the others,
 // where the clause search learns why once. So they take turns, each time
-// with four times the budget: the drawing costs a few times what the better of
+// with twice the budget: the drawing costs a few times what the better of
 // the two needs on it, never what the worse one needs. And the search by
 // saturation starts each turn again, from the conflicts it met before: it
 // then splits on the hidden part first and refutes it once.

@@ -16,15 +16,15 @@
 //
 // It gives the search by saturation (saturacion.h) and the clause search
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
-// broken, turns of budgets four times the last until one of them decides:
-// 64 splits, 256 splits, 16 conflicts, 1,024 splits, 64 more conflicts, and
-// so on (Reparto, below, may change the share and the first turn; a turn of
-// fewer than 8 conflicts is left out). Each turn of the search by
+// broken, turns of budgets twice the last until one of them decides: 64
+// splits, 128 splits, 8 conflicts, 256 splits, 16 more conflicts, and so on
+// (Reparto, below, may change the share and the first turn; a turn of fewer
+// than 8 conflicts is left out). Each turn of the search by
 // saturation after the first starts again from nothing but the conflicts
 // the turns before met, and so splits first where they lay; the clause
 // search goes on where it stopped. So drawings do reach the clause search
 // within Colorea, by design: any that the search by saturation leaves
-// undecided after 320 splits, and the clause search decides some of them
+// undecided after 192 splits, and the clause search decides some of them
 // first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
@@ -49,15 +49,18 @@
 #include "colouring/saturacion.h"
 
 // The first turn of the search by saturation, in splits; every turn after
-// has four times the one before and starts again from the top, as the step
+// has twice the one before and starts again from the top, as the step
 // view's traced search does too (traza.h). Most drawings are decided within
 // the first. A drawing that needs five colours is refused, once the
-// conflicts met point at its reason, within some hundreds of splits; a
-// restart throws away every turn before, and on the adversarial drawings
-// 64 and four times did best (256 and twice took 1.8 times the splits; in
-// the slowest refusals the turns before the last were two thirds of them).
+// conflicts met point at its reason, within some hundreds of splits, but
+// often early in a turn: a restart throws away every turn before, and with
+// four times the last the slowest refusals of the 158 adversarial drawings
+// threw away 1,344 splits to find one in 285 of a turn of 4,096. Twice the
+// last: the worst drawing 3,840 -> 2,439 splits, the solve and the part
+// together about the same (three times: 2,755; Luby's sequence of 64 to
+// 256: 3,063 or more; a first turn of 32, 48 or 96 about the same as 64).
 constexpr int primer_tramo = 64;
-constexpr int crece_tramo = 4;
+constexpr int crece_tramo = 2;
 
 // How cuatro_coloreable shares its turns: a turn of the clause search has
 // one conflict for so many splits of the search by saturation's turn before
@@ -74,7 +77,9 @@ struct Reparto {
   // The first turn of the search by saturation: the turn its last refusal
   // was found in. The part to blame's sets hold the part and are refused
   // about as hard as the last; starting at 64 again, each threw away the
-  // turns the refusal before had already gone through.
+  // turns the refusal before had already gone through. So too after a node
+  // left out on trust proved wrong (starting at 64 again then, the part of
+  // the 158 adversarial drawings took 94,714 splits, not 87,491).
   int tramo = primer_tramo;
 };
 

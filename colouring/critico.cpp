@@ -402,14 +402,6 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   // Checks may be left open so many times, after which all are made in
   // full: trust that keeps going back can cost no more than that.
   int tanteos = 2 * n;
-  // Whether a check of the part has shown a node left out on trust wrong
-  // since the last refusal. The part's checks then start at the first turn
-  // again, not with the last refusal's: after a wrong trust they are of sets
-  // that take four colours, often only after hundreds of splits, which the
-  // first turns' restarts find sooner than one long turn does (on the
-  // drawings the adversarial search found against the turn of the last
-  // refusal, the part 93,500 -> 79,111 splits, the worst 3,097 -> 2,366).
-  bool equivocada = false;
   auto vuelve = [&] {
     const Vuelta v = a_prueba.back();
     a_prueba.pop_back();
@@ -419,19 +411,14 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   };
   for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
     if (i < 0) {
-      if (equivocada) reparto.tramo = primer_tramo;
       if (necesita_cinco(parte, 0)) break;
-      equivocada = true;
       i = vuelve();
       continue;
     }
     if (!contiene(parte, i) || contiene(imprescindibles, i)) continue;
     const Veredicto v = decide(parte & ~nodo(i), (parte & ~(nodo(i + 1) - 1)) | imprescindibles,
                                tanteos > 0 ? partes_de_tanteo : 0);
-    if (v == Veredicto::no_coloreable) {
-      a_prueba.clear();
-      equivocada = false;
-    }
+    if (v == Veredicto::no_coloreable) a_prueba.clear();
     if (v == Veredicto::sin_decidir) {
       a_prueba.push_back({parte, imprescindibles, i});
       tanteos--;

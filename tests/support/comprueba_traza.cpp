@@ -161,7 +161,7 @@ class Repaso {
   std::vector<int> choques;
   int ultimo_coloreado = -1;
   // The splits of the search's turn under way, and the splits it may make:
-  // 64, then four times as many each time it starts again.
+  // 64, then twice as many each time it starts again.
   long partes_del_tramo = 0, tramo = 64;
   std::string nivel, ultima;
   long cuentas[4] = {};
@@ -348,7 +348,7 @@ void Repaso::retrocede(const Objeto& o) {
     exige(keep == 0, "starts again from elsewhere than the top");
     exige(partes_del_tramo == tramo, "starts again before its turn's splits ran out");
     partes_del_tramo = 0;
-    tramo *= 4;
+    tramo *= 2;
     intentos.clear();
     return;
   }
