@@ -36,9 +36,13 @@ namespace {
 // more or fewer, toward the search that gave it.
 constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 // A turn of fewer conflicts is left out: building the clause search costs
-// more than so few conflicts tell (the part to blame's checks, leaning
-// toward the search by saturation, would have turns of 1, 2 and 4).
-constexpr long menos_conflictos = 8;
+// as much as a dozen conflicts, and the first short turns decided one
+// drawing of the benchmark's thousand (the part to blame's checks, leaning
+// toward the search by saturation, would have turns of 1, 2 and 4). On the
+// 158 adversarial refused drawings the turns of 8 and 16 conflicts decided
+// none and took about a fifth of the slowest ones' time (32 rather than 8:
+// 7 % fewer instructions over them, the same splits).
+constexpr long menos_conflictos = 32;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.

@@ -16,15 +16,15 @@
 //
 // It gives the search by saturation (saturacion.h) and the clause search
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
-// broken, turns of budgets twice the last until one of them decides: 64
-// splits, 128 splits, 8 conflicts, 256 splits, 16 more conflicts, and so on
-// (Reparto, below, may change the share and the first turn; a turn of fewer
-// than 8 conflicts is left out). Each turn of the search by
+// broken, turns of budgets twice the last until one of them decides: 64,
+// 128, 256 and 512 splits, 32 conflicts, 1,024 splits, 64 more conflicts,
+// and so on (Reparto, below, may change the share and the first turn; a
+// turn of fewer than 32 conflicts is left out). Each turn of the search by
 // saturation after the first starts again from nothing but the conflicts
 // the turns before met, and so splits first where they lay; the clause
 // search goes on where it stopped. So drawings do reach the clause search
 // within Colorea, by design: any that the search by saturation leaves
-// undecided after 192 splits, and the clause search decides some of them
+// undecided after 960 splits, and the clause search decides some of them
 // first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for

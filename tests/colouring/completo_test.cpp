@@ -184,7 +184,7 @@ TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
     const char* por;
   } casos[] = {
       {16, 16, crece_tramo * primer_tramo, "the search by saturation, before a clause turn"},
-      {4, 64, crece_tramo * primer_tramo, "the search by saturation, after a clause turn"},
+      {2, 64, crece_tramo * primer_tramo, "the search by saturation, after a clause turn"},
       {1, 4, primer_tramo, "the clause search"},
   };
   for (const auto& c : casos) {
