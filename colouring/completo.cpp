@@ -39,9 +39,11 @@ constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 // as much as a dozen conflicts, and the first short turns decided one
 // drawing of the benchmark's thousand (the part to blame's checks, leaning
 // toward the search by saturation, would have turns of 1, 2 and 4). On the
-// 158 adversarial refused drawings the turns of 8 and 16 conflicts decided
-// none and took about a fifth of the slowest ones' time (32 rather than 8:
-// 7 % fewer instructions over them, the same splits).
+// 158 adversarial refused drawings no clause turn decided, and on the
+// slowest the clause search took 7 to 24 % of the time, its instructions
+// running at half the speed of the search by saturation's; without the
+// turns of 8 and 16 conflicts, 0 to 15 %, and 7 % fewer instructions over
+// the 158, the same splits.
 constexpr long menos_conflictos = 32;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
