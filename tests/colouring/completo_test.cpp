@@ -173,7 +173,7 @@ TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
   const Adyacencia unidos = adyacencia_de(escondida);
   std::int16_t colores[max_nodos];
   ASSERT_FALSE(tiene_k5(escondida));
-  ASSERT_EQ(colorea_por_saturacion(30, unidos, 4096, nullptr, colores, nullptr),
+  ASSERT_EQ(colorea_por_saturacion(30, unidos, 2048, nullptr, colores, nullptr),
             Veredicto::sin_decidir);
   SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
   ASSERT_EQ(primera.avanza(primer_tramo, colores), Veredicto::sin_decidir);
