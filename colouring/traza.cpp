@@ -194,7 +194,10 @@ class BusquedaTrazada : Grabador {
   std::uint32_t coloreados = 0;       // nodes with a colour on the path searched
   std::uint32_t apartados_ahora = 0;  // nodes set aside on the path searched
   int decisiones = 0;                 // on the path searched
-  Choques choques{};                  // per node: left without a colour, or took another's last
+  Choques choques{};                  // per node: left without a colour, or a conflict rested on it
+  // Per coloured node: the nodes its colour rests on, itself and, where it
+  // was left one colour, those that took the others from it, and so on.
+  std::array<std::uint32_t, max_nodos> razon{};
 
   static std::uint8_t libres(const Estado& e, int v) {
     std::uint8_t c = 0;
@@ -202,6 +205,7 @@ class BusquedaTrazada : Grabador {
     return c;
   }
   void da_color(Estado& e, int v, int c, Clase clase, bool apartado = false);
+  std::uint32_t sin_colores(int v, unsigned colores) const;
   bool colorea(Estado& e, int v, int c);
   void quita(Estado& e, int v) {
     e.por_colorear &= ~bit(v);
@@ -230,7 +234,21 @@ void BusquedaTrazada::da_color(Estado& e, int v, int c, Clase clase, bool aparta
   }
 }
 
+// Why v has none of `colores` (bit k for colour k + 1): for each, the reason
+// of its lowest neighbour of that colour.
+std::uint32_t BusquedaTrazada::sin_colores(int v, unsigned colores) const {
+  std::uint32_t r = 0;
+  for (; colores != 0; colores &= colores - 1) {
+    const int k = std::countr_zero(colores);
+    std::uint32_t u = unidos[v] & coloreados;
+    while (color[std::countr_zero(u)] != k) u &= u - 1;
+    r |= razon[std::countr_zero(u)];
+  }
+  return r;
+}
+
 bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
+  razon[v] = bit(v);
   for (Clase clase = Clase::decide;; clase = Clase::propaga) {
     quita(e, v);
     da_color(e, v, c, clase);
@@ -244,14 +262,15 @@ bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
     if (vacios != 0) {
       PasoTraza& p = paso(Clase::conflicto);
       p.nodo = static_cast<std::int8_t>(std::countr_zero(vacios));
-      choques[p.nodo]++;
-      choques[v]++;
+      for (std::uint32_t u = bit(p.nodo) | sin_colores(p.nodo, 0b1111); u != 0; u &= u - 1)
+        choques[std::countr_zero(u)]++;
       p.clausula = p.nodo + 1;
       return false;
     }
     if (forzados == 0) return true;
     v = std::countr_zero(forzados);
     c = std::countr_zero(libres(e, v));
+    razon[v] = bit(v) | sin_colores(v, 0b1111u & ~(1u << c));
   }
 }
 

@@ -157,9 +157,11 @@ class Repaso {
   std::vector<std::uint32_t> partes;
   std::vector<Intento> intentos;
   // Per node, the search's conflicts it was left without a colour in, or
-  // whose last colour it had just taken; the node coloured last.
+  // that rested on it; per node coloured, the nodes its colour rests on (its
+  // own, or where a clause gave it, the reasons of the lowest neighbours of
+  // each colour it lost).
   std::vector<int> choques;
-  int ultimo_coloreado = -1;
+  std::vector<std::uint32_t> razon;
   // The splits of the search's turn under way, and the splits it may make:
   // 64, then twice as many each time it starts again.
   long partes_del_tramo = 0, tramo = 64;
@@ -178,7 +180,7 @@ class Repaso {
     partes.clear();
     intentos.clear();
     choques.assign(g.n, 0);
-    ultimo_coloreado = -1;
+    razon.assign(g.n, 0);
     partes_del_tramo = 0;
     tramo = 64;
   }
@@ -205,7 +207,18 @@ class Repaso {
     exige(v >= 1 && v <= 4 * g.n && val[v] < 0, "variable already has a value");
     val[v] = b;
     rastro.push_back(v);
-    if (b) ultimo_coloreado = (v - 1) / 4;
+  }
+  // Why node i has none of `colores` (bit k for colour k).
+  std::uint32_t sin_colores(int i, unsigned colores) const {
+    std::uint32_t r = 0;
+    for (int k = 1; k <= 4; k++) {
+      if (!(colores >> k & 1)) continue;
+      int x = 0;
+      while (x < g.n && !((g.vecinos[i] >> x & 1) && val[var(x, k)] == 1)) x++;
+      exige(x < g.n, "a colour lost that no neighbour has");
+      r |= razon[x];
+    }
+    return r;
   }
   bool coloreado(int i) const {
     for (int k = 1; k <= 4; k++)
@@ -321,6 +334,7 @@ void Repaso::decide_busqueda(const Objeto& o) {
   aparte_en.push_back(aparte);
   orden_en.push_back(orden_aparte.size());
   asigna(v, true);
+  razon[nodo] = 1u << nodo;
 }
 
 void Repaso::retrocede(const Objeto& o) {
@@ -469,6 +483,10 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
       if (libre(l)) libres++, unico = l;
     exige(libres == 1 && unico == (o.n("value") ? v : -v), "the clause is not unit on it");
     asigna(static_cast<int>(v), o.n("value") == 1);
+    if (nivel == "search" && o.n("value") == 1) {
+      const int i = static_cast<int>(v - 1) / 4, k = static_cast<int>(v - 1) % 4 + 1;
+      razon[i] = (1u << i) | sin_colores(i, 0b11110u & ~(1u << k));
+    }
   } else if (tipo == "decide") {
     if (nivel == "search")
       decide_busqueda(o);
@@ -483,8 +501,8 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
     if (nivel == "search") {
       const int w = static_cast<int>(o.n("node")) - 1;
       exige(abiertos(w) == 0, "node has colours");
-      choques[w]++;
-      choques[ultimo_coloreado]++;
+      for (std::uint32_t r = (1u << w) | sin_colores(w, 0b11110u); r != 0; r &= r - 1)
+        choques[std::countr_zero(r)]++;
     }
   } else if (tipo == "backtrack") {
     retrocede(o);
