@@ -13,11 +13,13 @@
 //   themselves easily, is then refuted on its own nodes, not again under
 //   each colouring of the others (on the adversarial drawings the solve and
 //   the part to blame split about a third less, the slowest whole Colorea
-//   in a third of the time). A conflict counts for every node it rests on,
-//   not only the node left without a colour and the one coloured last: on
-//   the 158 adversarial refused drawings the solve 50,984 -> 43,074 splits,
-//   the part 87,454 -> 66,480, the worst drawing 2,281 -> 1,542 (a conflict
-//   also counted at each split its colours all refuted: 1,925).
+//   in a third of the time). A conflict counts three times for the node
+//   left without a colour and the one coloured last, once for every other
+//   node it rests on: on the 158 adversarial refused drawings the solve
+//   50,984 -> 44,516 splits, the part 87,454 -> 75,014, the worst drawing
+//   2,281 -> 2,132. Once for every node alone did better on them (1,542)
+//   but ten minutes of the adversarial search found drawings it takes
+//   4,900 splits on, 370 to 630 before, and 370 to 590 so.
 // - Each connected part is searched on its own, so that a part with no
 //   colouring is not refuted again under every colouring of the others.
 // - The colours open are kept as one set of nodes per colour, so that a
@@ -183,6 +185,8 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
       const int w = menor(vacios);
       refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
       for (std::uint32_t u = refutados; u != 0; u &= u - 1) choques[menor(u)]++;
+      choques[w] += 2;
+      choques[v] += 2;
       return false;
     }
     const std::uint32_t forzados = e.por_colorear & ~k.dos;

@@ -46,10 +46,11 @@ Veredicto colorea_por_saturacion(int n, const Adyacencia& unidos, int max_partes
                                  const std::int16_t* pista, std::int16_t* colores,
                                  std::vector<PasoArbol>* arbol, std::uint32_t* nucleo = nullptr);
 
-// Per node, the conflicts a search was in: left without a colour, or among
-// the nodes that conflict rests on. Among the nodes with as few colours
-// open, the search splits first on the one with the most neighbours still
-// to colour, four to each conflict: after some refusals, where they lay.
+// Per node, the conflicts a search was in: three for the node left without
+// a colour and the one coloured last, one for every other node the conflict
+// rests on. Among the nodes with as few colours open, the search splits
+// first on the one with the most neighbours still to colour, four to each
+// count: after some refusals, where they lay.
 using Choques = std::array<std::int32_t, max_nodos>;
 
 // The same search kept between calls: each avanza may make max_partes more

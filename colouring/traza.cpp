@@ -194,7 +194,8 @@ class BusquedaTrazada : Grabador {
   std::uint32_t coloreados = 0;       // nodes with a colour on the path searched
   std::uint32_t apartados_ahora = 0;  // nodes set aside on the path searched
   int decisiones = 0;                 // on the path searched
-  Choques choques{};                  // per node: left without a colour, or a conflict rested on it
+  Choques choques{};                  // per node: conflicts it was left without a colour in,
+                                      // took another's last colour in, or that rested on it
   // Per coloured node: the nodes its colour rests on, itself and, where it
   // was left one colour, those that took the others from it, and so on.
   std::array<std::uint32_t, max_nodos> razon{};
@@ -264,6 +265,8 @@ bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
       p.nodo = static_cast<std::int8_t>(std::countr_zero(vacios));
       for (std::uint32_t u = bit(p.nodo) | sin_colores(p.nodo, 0b1111); u != 0; u &= u - 1)
         choques[std::countr_zero(u)]++;
+      choques[p.nodo] += 2;
+      choques[v] += 2;
       p.clausula = p.nodo + 1;
       return false;
     }

@@ -8,8 +8,9 @@
 // literal of the first active row set true, never undone); where it meets an
 // empty clause, the search on the graph (each connected part in turn, the
 // fewest colours open first, then the most neighbours still to colour, four
-// to each conflict the node met (left without a colour, or among the nodes
-// the conflict rests on), the lowest index; of the colours not used yet in the
+// to each count of the node's conflicts (three where it was left without a
+// colour or coloured last before, one where the conflict rested on it), the
+// lowest index; of the colours not used yet in the
 // part only the lowest; a node left with one colour takes it; a node with
 // more colours open than neighbours still to colour is set aside and takes
 // its lowest open colour at the end, the last set aside first; after

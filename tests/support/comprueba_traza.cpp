@@ -156,12 +156,14 @@ class Repaso {
   std::vector<int> orden_aparte;
   std::vector<std::uint32_t> partes;
   std::vector<Intento> intentos;
-  // Per node, the search's conflicts it was left without a colour in, or
+  // Per node, three for each of the search's conflicts it was left without a
+  // colour in or whose last colour it had just taken, one for each other
   // that rested on it; per node coloured, the nodes its colour rests on (its
   // own, or where a clause gave it, the reasons of the lowest neighbours of
-  // each colour it lost).
+  // each colour it lost); the node coloured last.
   std::vector<int> choques;
   std::vector<std::uint32_t> razon;
+  int ultimo_coloreado = -1;
   // The splits of the search's turn under way, and the splits it may make:
   // 64, then twice as many each time it starts again.
   long partes_del_tramo = 0, tramo = 64;
@@ -181,6 +183,7 @@ class Repaso {
     intentos.clear();
     choques.assign(g.n, 0);
     razon.assign(g.n, 0);
+    ultimo_coloreado = -1;
     partes_del_tramo = 0;
     tramo = 64;
   }
@@ -207,6 +210,7 @@ class Repaso {
     exige(v >= 1 && v <= 4 * g.n && val[v] < 0, "variable already has a value");
     val[v] = b;
     rastro.push_back(v);
+    if (b) ultimo_coloreado = (v - 1) / 4;
   }
   // Why node i has none of `colores` (bit k for colour k).
   std::uint32_t sin_colores(int i, unsigned colores) const {
@@ -503,6 +507,8 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
       exige(abiertos(w) == 0, "node has colours");
       for (std::uint32_t r = (1u << w) | sin_colores(w, 0b11110u); r != 0; r &= r - 1)
         choques[std::countr_zero(r)]++;
+      choques[w] += 2;
+      choques[ultimo_coloreado] += 2;
     }
   } else if (tipo == "backtrack") {
     retrocede(o);
