@@ -19,7 +19,7 @@
 //   50,984 -> 44,516 splits, the part 87,454 -> 75,014, the worst drawing
 //   2,281 -> 2,132. Once for every node alone did better on them (1,542)
 //   but ten minutes of the adversarial search found drawings it takes
-//   4,900 splits on, 370 to 630 before, and 370 to 590 so.
+//   4,900 splits on, 320 to 630 before, and 370 to 590 so.
 // - Each connected part is searched on its own, so that a part with no
 //   colouring is not refuted again under every colouring of the others.
 // - The colours open are kept as one set of nodes per colour, so that a

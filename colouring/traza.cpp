@@ -242,7 +242,10 @@ std::uint32_t BusquedaTrazada::sin_colores(int v, unsigned colores) const {
   for (; colores != 0; colores &= colores - 1) {
     const int k = std::countr_zero(colores);
     std::uint32_t u = unidos[v] & coloreados;
-    while (color[std::countr_zero(u)] != k) u &= u - 1;
+    while (color[std::countr_zero(u)] != k) {
+      u &= u - 1;
+      assert(u != 0 && "a colour is ruled out only by a neighbour that has it");
+    }
     r |= razon[std::countr_zero(u)];
   }
   return r;
