@@ -12,15 +12,17 @@
 // themselves aside, it refutes again under every colouring of the others,
 // where the clause search learns why once. So they take turns, each time
 // with twice the budget: the drawing costs a few times what the better of
-// the two needs on it, never what the worse one needs. And the search by
-// saturation starts each turn again, from the conflicts it met before: it
-// then splits on the hidden part first and refutes it once.
+// the two needs on it, never what the worse one needs. And each turn of
+// the search by saturation begins a new one from the conflicts met before,
+// which then splits on the hidden part first and refutes it once, while
+// those begun before go on: one that was about to refuse still does.
 #include "colouring/completo.h"
 
 #include <algorithm>
 #include <bit>
 #include <cassert>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -272,6 +274,22 @@ bool refutacion_comprobada(int n, const Adyacencia& unidos, const std::vector<Pa
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool con_arboles = false;
+#else
+constexpr bool con_arboles = true;
+#endif
+
+// A search by saturation begun at some turn, with the tree of its refusal
+// in builds with assertions, and the splits it has been given so far.
+struct EnCurso {
+  std::vector<PasoArbol> arbol;
+  SaturacionPorTramos busqueda;
+  int partes = 0;
+  EnCurso(int n, const Adyacencia& unidos, const std::int16_t* pista, const Choques* desde)
+      : busqueda(n, unidos, pista, con_arboles ? &arbol : nullptr, desde) {}
+};
+
 // The turns of cuatro_coloreable; with `max_partes` above 0, the search by
 // saturation alone for that many splits instead.
 Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std::uint32_t* nucleo,
@@ -279,33 +297,32 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
   assert(n >= 0 && n <= max_nodos);
   std::int16_t propios[max_nodos];
   std::uint32_t su_nucleo = todos_los(n);
-  std::vector<PasoArbol> arbol;
-#ifdef NDEBUG
-  std::vector<PasoArbol>* const anota = nullptr;
-#else
-  std::vector<PasoArbol>* const anota = &arbol;
-#endif
   Reparto parejo;
   if (reparto == nullptr) reparto = &parejo;
-  std::optional<SaturacionPorTramos> por_saturacion;
-  por_saturacion.emplace(n, unidos, pista, anota, &reparto->choques);
+  std::vector<std::unique_ptr<EnCurso>> en_curso;
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   const int primero = max_partes > 0 ? max_partes : reparto->tramo;
   for (int partes = primero;;
        partes = static_cast<int>(std::min(long{crece_tramo} * partes, 1L << 30))) {
-    if (partes > primero) {
-      // Its stack of splits goes, what it learnt of where refusals lie stays.
-      const Choques hasta_aqui = por_saturacion->choques();
-      arbol.clear();
-      por_saturacion.emplace(n, unidos, pista, anota, &hasta_aqui);
-    }
-    v = por_saturacion->avanza(partes, propios, &su_nucleo);
-    if (v == Veredicto::no_coloreable) {
-      assert(refutacion_comprobada(n, unidos, arbol) && "a refusal must be proved");
-      assert(refutacion_comprobada(n, entre(unidos, su_nucleo), arbol) && "and so its core");
-      reparto->tramo = partes;
+    // Each search begun before goes on, the newest first, until it too has
+    // made `partes` splits; then a new one, from the conflicts the newest
+    // had met when the turn began.
+    const Choques desde = en_curso.empty() ? reparto->choques : en_curso.back()->busqueda.choques();
+    auto turno = [&](EnCurso& e, int tramo) {
+      v = e.busqueda.avanza(partes - e.partes, propios, &su_nucleo);
+      e.partes = partes;
+      if (v != Veredicto::no_coloreable) return;
+      assert(refutacion_comprobada(n, unidos, e.arbol) && "a refusal must be proved");
+      assert(refutacion_comprobada(n, entre(unidos, su_nucleo), e.arbol) && "and so its core");
+      reparto->tramo = tramo;
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
+    };
+    for (auto e = en_curso.rbegin(); e != en_curso.rend() && v == Veredicto::sin_decidir; ++e)
+      turno(**e, partes / crece_tramo);
+    if (v == Veredicto::sin_decidir) {
+      en_curso.push_back(std::make_unique<EnCurso>(n, unidos, pista, &desde));
+      turno(*en_curso.back(), partes);
     }
     if (v != Veredicto::sin_decidir || max_partes > 0) break;
     const long conflictos = partes / reparto->partes_por_conflicto;
@@ -320,7 +337,8 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
     }
     if (v != Veredicto::sin_decidir) break;
   }
-  for (int i = 0; i < n; i++) reparto->choques[i] = por_saturacion->choques()[i] / 2;
+  const Choques& ultimos = en_curso.back()->busqueda.choques();
+  for (int i = 0; i < n; i++) reparto->choques[i] = ultimos[i] / 2;
   assert(v != Veredicto::coloreable || colores_validos(n, unidos, propios));
   if (v == Veredicto::coloreable && colores != nullptr) std::copy(propios, propios + n, colores);
   if (v == Veredicto::no_coloreable && nucleo != nullptr) *nucleo = su_nucleo;

@@ -20,12 +20,13 @@
 // 128, 256 and 512 splits, 32 conflicts, 1,024 splits, 64 more conflicts,
 // and so on (Reparto, below, may change the share and the first turn; a
 // turn of fewer than 32 conflicts is left out). Each turn of the search by
-// saturation after the first starts again from nothing but the conflicts
-// the turns before met, and so splits first where they lay; the clause
-// search goes on where it stopped. So drawings do reach the clause search
-// within Colorea, by design: any that the search by saturation leaves
-// undecided after 960 splits, and the clause search decides some of them
-// first.
+// saturation begins a new one, from nothing but the conflicts the newest
+// before it met, so that it splits first where they lay; but first every
+// one begun before goes on where it stopped, the newest first, until it
+// too has made the turn's splits. The clause search goes on where it
+// stopped. So drawings do reach the clause search within Colorea, by
+// design: any that the searches by saturation leave undecided after their
+// turns of 512 splits, and the clause search decides some of them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
 // the search by saturation to try first (saturacion.h). Where no colouring
@@ -49,16 +50,20 @@
 #include "colouring/saturacion.h"
 
 // The first turn of the search by saturation, in splits; every turn after
-// has twice the one before and starts again from the top, as the step
-// view's traced search does too (traza.h). Most drawings are decided within
-// the first. A drawing that needs five colours is refused, once the
-// conflicts met point at its reason, within some hundreds of splits, but
-// often early in a turn: a restart throws away every turn before, and with
-// four times the last the slowest refusals of the 158 adversarial drawings
-// threw away 1,344 splits to find one in 285 of a turn of 4,096. Twice the
-// last: the worst drawing 3,840 -> 2,439 splits, the solve and the part
-// together about the same (three times: 2,755; Luby's sequence of 64 to
-// 256: 3,063 or more; a first turn of 32, 48 or 96 about the same as 64).
+// has twice the one before, and so every search begun goes on to twice its
+// splits, as the step view's traced search does too (traza.h). Most
+// drawings are decided within the first. A drawing that needs five colours
+// is refused, once the conflicts met point at its reason, within some
+// hundreds of splits, but often early in a turn, and not always sooner by
+// a search begun later: on the 167 adversarial drawings, searches that
+// started again at each turn and threw the one before away made a drawing's
+// refusal in 1,565 splits where the first search alone needed 199 and the
+// second 138 (its turn was 128). Going on with every search begun: the
+// worst drawing, the solve and the part together, 3,117 -> 1,847 splits.
+// With four times the last the slowest refusals of the 158 adversarial
+// drawings threw away 1,344 splits to find one in 285 of a turn of 4,096;
+// three times and Luby's sequence did worse than twice, and a first turn
+// of 32, 48 or 96 about as well as 64.
 constexpr int primer_tramo = 64;
 constexpr int crece_tramo = 2;
 
@@ -75,11 +80,12 @@ struct Reparto {
   // caller that numbers the nodes otherwise for each call renumbers these.
   Choques choques{};
   // The first turn of the search by saturation: the turn its last refusal
-  // was found in. The part to blame's sets hold the part and are refused
-  // about as hard as the last; starting at 64 again, each threw away the
-  // turns the refusal before had already gone through. So too after a node
-  // left out on trust proved wrong (starting at 64 again then, the part of
-  // the 158 adversarial drawings took 94,714 splits, not 87,491).
+  // was found in, or the one before where a search begun before found it
+  // (it had made that many splits and needed a few more). The part to blame's sets hold the part
+  // and are refused about as hard as the last; starting at 64 again, each threw away the turns the
+  // refusal before had already gone through. So too after a node left out on trust proved wrong
+  // (starting at 64 again then, the part of the 158 adversarial drawings took 94,714 splits, not
+  // 87,491).
   int tramo = primer_tramo;
 };
 

@@ -199,6 +199,39 @@ TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
   }
 }
 
+// A refused drawing the adversarial search found: the first search by
+// saturation refutes it in its second 64 splits, the one begun at the
+// second turn, from the conflicts the first met, not within its 128.
+const Grafo casi_a_tiempo{
+    30, {{19, 28}, {14, 28}, {11, 3},  {26, 2},  {17, 18}, {12, 26}, {17, 28}, {23, 21}, {10, 27},
+         {12, 24}, {24, 3},  {20, 29}, {17, 23}, {29, 8},  {11, 13}, {5, 20},  {15, 23}, {0, 14},
+         {1, 23},  {8, 2},   {16, 17}, {29, 4},  {11, 20}, {13, 29}, {3, 7},   {24, 25}, {8, 25},
+         {9, 3},   {10, 21}, {15, 20}, {17, 20}, {18, 0},  {19, 9},  {4, 23},  {7, 20},  {16, 27},
+         {13, 16}, {9, 25},  {21, 18}, {10, 6},  {20, 14}, {3, 2},   {19, 15}, {29, 1},  {8, 23},
+         {1, 18},  {28, 5},  {26, 13}, {12, 5},  {11, 26}, {11, 8},  {0, 22},  {28, 4},  {20, 25},
+         {24, 14}, {13, 14}, {19, 24}, {7, 2},   {4, 9},   {13, 18}, {26, 15}, {12, 9},  {11, 4},
+         {7, 13},  {2, 4},   {1, 6},   {21, 11}, {27, 6},  {14, 17}, {3, 15},  {7, 28},  {5, 3},
+         {13, 19}, {21, 16}, {18, 8},  {0, 16},  {6, 21},  {12, 7},  {8, 14},  {2, 5},   {16, 24},
+         {24, 23}, {10, 1},  {23, 5},  {25, 26}, {9, 13},  {16, 15}, {26, 17}, {2, 19},  {8, 12},
+         {16, 4},  {9, 17},  {1, 16},  {22, 6},  {27, 22}, {22, 16}, {25, 28}}};
+
+// Each turn the searches begun before go on first: the first search
+// refuses in the second turn, and the next first turn is the one before it.
+TEST(CuatroColoreable, GoesOnWithTheSearchesBegunBeforeANewOne) {
+  const Adyacencia unidos = adyacencia_de(casi_a_tiempo);
+  std::int16_t colores[max_nodos];
+  SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
+  ASSERT_EQ(primera.avanza(primer_tramo, colores), Veredicto::sin_decidir);
+  SaturacionPorTramos segunda(30, unidos, nullptr, nullptr, &primera.choques());
+  ASSERT_EQ(segunda.avanza(crece_tramo * primer_tramo, colores), Veredicto::sin_decidir);
+  ASSERT_EQ(primera.avanza((crece_tramo - 1) * primer_tramo, colores), Veredicto::no_coloreable);
+  Reparto reparto;
+  std::uint32_t nucleo = 0;
+  ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
+  EXPECT_EQ(reparto.tramo, primer_tramo);
+  EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
+}
+
 // However the turns are shared, and whatever conflicts the search by
 // saturation starts from, the verdict is the same and so is whether the set
 // written needs five colours.
