@@ -379,9 +379,13 @@ void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
   decisiones = 0;
 }
 
-// Turns of splits as Colorea's search by saturation takes them (completo.h),
-// each after the first starting again from the top, until the splits allowed
-// run out.
+// Turns of splits as Colorea's searches by saturation take them
+// (completo.h): at each turn every search begun before, the newest first,
+// then a new one from the conflicts the newest had met by the end of its
+// first turn. A search begun before goes on from where it stopped in
+// Colorea; here it starts again from the top, from the conflicts it began
+// with, and so makes again the splits it made before, then as many more.
+// Until one decides, or the splits allowed run out.
 Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   const int n = t.n;
   Estado e;
@@ -392,15 +396,25 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   e.apartados = 0;
   aparta(e);
   const std::uint32_t raiz = apartados_ahora;
-  for (int tramo = primer_tramo;; tramo *= crece_tramo) {
-    partes_restantes = std::min(tramo, total_restante);
-    total_restante -= partes_restantes;
-    const Veredicto r = por_partes(e);
-    if (r == Veredicto::no_coloreable) return r;
-    if (r == Veredicto::coloreable) break;
-    if (total_restante == 0) return r;
-    empieza_de_nuevo(raiz);
+  std::vector<Choques> desde;  // per search begun, the conflicts it began with
+  Choques ultimos{};           // the newest's, at the end of its first turn
+  Veredicto r = Veredicto::sin_decidir;
+  bool primera = true;
+  for (int tramo = primer_tramo; r == Veredicto::sin_decidir; tramo *= crece_tramo) {
+    desde.push_back(ultimos);
+    for (std::size_t k = desde.size(); k-- > 0 && r == Veredicto::sin_decidir;) {
+      const std::size_t busqueda = k == 0 ? desde.size() - 1 : k - 1;
+      if (total_restante == 0) return r;
+      if (!primera) empieza_de_nuevo(raiz);
+      primera = false;
+      choques = desde[busqueda];
+      partes_restantes = std::min(tramo, total_restante);
+      total_restante -= partes_restantes;
+      r = por_partes(e);
+      if (busqueda == desde.size() - 1) ultimos = choques;
+    }
   }
+  if (r == Veredicto::no_coloreable) return r;
   colorea_apartados(apartados_al_colorear);
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
   return Veredicto::coloreable;

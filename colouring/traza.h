@@ -13,10 +13,13 @@
 // lowest index; of the colours not used yet in the
 // part only the lowest; a node left with one colour takes it; a node with
 // more colours open than neighbours still to colour is set aside and takes
-// its lowest open colour at the end, the last set aside first; after
-// primer_tramo splits, and after crece_tramo times as many each time, it
-// starts again from the top, the conflicts counted kept, as Colorea's
-// does); then Colorea's own outcome, and the part to blame of a refusal.
+// its lowest open colour at the end, the last set aside first; in turns of
+// primer_tramo splits, then crece_tramo times as many each time, as
+// Colorea's: at each turn every search begun before, the newest first,
+// goes on to the turn's splits, shown again from the top from the
+// conflicts it began with, then a new one begins from the conflicts the
+// newest had met by the end of its first turn); then Colorea's own
+// outcome, and the part to blame of a refusal.
 // Level 3 is a clause search with learning on the same clauses: the
 // descent's decision rule, a clause learnt at every conflict (the first cut
 // through one literal of the conflict's level), a jump back to the level

@@ -165,8 +165,13 @@ class Repaso {
   std::vector<std::uint32_t> razon;
   int ultimo_coloreado = -1;
   // The splits of the search's turn under way, and the splits it may make:
-  // 64, then twice as many each time it starts again.
+  // 64, then twice as many at each turn. A turn is made of as many searches
+  // as have begun: those begun before, the newest first, each from the
+  // conflicts it began with, then a new one from those the newest had met
+  // by the end of its first turn.
   long partes_del_tramo = 0, tramo = 64;
+  std::vector<std::vector<int>> desde;
+  std::size_t en_el_tramo = 0;
   std::string nivel, ultima;
   long cuentas[4] = {};
   bool empezada = false;
@@ -186,6 +191,8 @@ class Repaso {
     ultimo_coloreado = -1;
     partes_del_tramo = 0;
     tramo = 64;
+    desde.assign(1, choques);
+    en_el_tramo = 0;
   }
   static void exige(bool b, const std::string& por) {
     if (!b) throw std::runtime_error(por);
@@ -366,7 +373,13 @@ void Repaso::retrocede(const Objeto& o) {
     exige(keep == 0, "starts again from elsewhere than the top");
     exige(partes_del_tramo == tramo, "starts again before its turn's splits ran out");
     partes_del_tramo = 0;
-    tramo *= 2;
+    if (++en_el_tramo == desde.size()) {
+      desde.push_back(choques);
+      en_el_tramo = 0;
+      tramo *= 2;
+    }
+    choques =
+        desde[en_el_tramo + 1 < desde.size() ? desde.size() - 2 - en_el_tramo : desde.size() - 1];
     intentos.clear();
     return;
   }
