@@ -68,6 +68,15 @@ int menor(std::uint32_t x) {
   return __builtin_ctz(x);
 }
 
+// A node index no graph has, with the empty reason.
+constexpr int ninguno = 31;
+static_assert(ninguno >= max_nodos);
+
+// The lowest node of x, or ninguno where x is empty.
+int menor_o_ninguno(std::uint32_t x) {
+  return __builtin_ctz(x | std::uint32_t{1} << ninguno);
+}
+
 // The colours open to v, bit k for colour k + 1.
 std::uint8_t libres(const Estado& e, int v) {
   return static_cast<std::uint8_t>((e.con_color[0] >> v & 1) | (e.con_color[1] >> v & 1) << 1 |
@@ -126,7 +135,7 @@ class SaturacionPorTramos::Motor {
   std::int8_t apartados_al_colorear = 0;          // nodes set aside once all are coloured
   // Per coloured node: the nodes its colour rests on, itself and, where it
   // was left one colour, those that took the others from it, and so on.
-  std::array<std::uint32_t, max_nodos> razon{};
+  std::array<std::uint32_t, ninguno + 1> razon{};
   std::uint32_t refutados = 0;  // the nodes a part's refusal rests on
   Choques choques{};
 
@@ -146,7 +155,7 @@ class SaturacionPorTramos::Motor {
       arbol->push_back({tipo, static_cast<std::int8_t>(nodo), static_cast<std::int8_t>(c + 1)});
   }
   std::size_t pasos() const { return arbol == nullptr ? 0 : arbol->size(); }
-  std::uint32_t sin_colores(const Estado& e, int v, std::uint8_t colores) const;
+  std::uint32_t sin_colores(const Estado& e, int v) const;
   bool recibe(std::uint32_t r);
   bool colorea(Estado& e, int v, int c);
   void quita(Estado& e, int v);
@@ -159,13 +168,15 @@ class SaturacionPorTramos::Motor {
 
 using Saturacion = SaturacionPorTramos::Motor;
 
-// Why v has none of `colores` open: for each, the reason of a neighbour
-// coloured with it.
-std::uint32_t Saturacion::sin_colores(const Estado& e, int v, std::uint8_t colores) const {
-  std::uint32_t r = 0;
-  for (; colores != 0; colores &= colores - 1)
-    r |= razon[menor(unidos[v] & e.de_color[menor(colores)])];
-  return r;
+// Why v, not coloured yet, has none of the colours it lacks: for each, the
+// reason of its lowest neighbour coloured with it. A colour it still has no
+// neighbour has, and reads the empty reason of no node; so the four loads
+// go at once, with no loop over the colours (a whole Colorea on the
+// slowest adversarial drawing, 6 % fewer instructions).
+std::uint32_t Saturacion::sin_colores(const Estado& e, int v) const {
+  const std::uint32_t u = unidos[v];
+  return razon[menor_o_ninguno(u & e.de_color[0])] | razon[menor_o_ninguno(u & e.de_color[1])] |
+         razon[menor_o_ninguno(u & e.de_color[2])] | razon[menor_o_ninguno(u & e.de_color[3])];
 }
 
 // Colours v with c and takes c from its neighbours; a node left with one
@@ -183,7 +194,7 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     const std::uint32_t vacios = e.por_colorear & ~k.alguno;
     if (vacios != 0) {
       const int w = menor(vacios);
-      refutados = (std::uint32_t{1} << w) | sin_colores(e, w, todos_los_colores);
+      refutados = (std::uint32_t{1} << w) | sin_colores(e, w);
       for (std::uint32_t u = refutados; u != 0; u &= u - 1) choques[menor(u)]++;
       choques[w] += 2;
       choques[v] += 2;
@@ -199,8 +210,7 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     if ((e.usados >> c & 1) == 0 && pista != nullptr && pista[v] >= 1 &&
         e.de_pista[pista[v] - 1] < 0)
       e.de_pista[pista[v] - 1] = static_cast<std::int8_t>(c);
-    razon[v] = (std::uint32_t{1} << v) |
-               sin_colores(e, v, todos_los_colores & static_cast<std::uint8_t>(~(1 << c)));
+    razon[v] = (std::uint32_t{1} << v) | sin_colores(e, v);
   }
 }
 
@@ -309,8 +319,7 @@ Veredicto Saturacion::busca() {
       // Every colour tried is refuted; each colour not tried was taken by a
       // neighbour, or is new and a renaming of the new one tried.
       anota(PasoArbol::Tipo::fin, m.v, -1);
-      const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) |
-                              sin_colores(m.e, m.v, todos_los_colores & ~libres(m.e, m.v));
+      const std::uint32_t r = m.razon | (std::uint32_t{1} << m.v) | sin_colores(m.e, m.v);
       alto--;
       if (recibe(r)) return Veredicto::no_coloreable;
       continue;
