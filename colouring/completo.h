@@ -81,11 +81,12 @@ struct Reparto {
   Choques choques{};
   // The first turn of the search by saturation: the turn its last refusal
   // was found in, or the one before where a search begun before found it
-  // (it had made that many splits and needed a few more). The part to blame's sets hold the part
-  // and are refused about as hard as the last; starting at 64 again, each threw away the turns the
-  // refusal before had already gone through. So too after a node left out on trust proved wrong
-  // (starting at 64 again then, the part of the 158 adversarial drawings took 94,714 splits, not
-  // 87,491).
+  // (it had made that many splits and needed a few more). The part to
+  // blame's sets hold the part and are refused about as hard as the last;
+  // starting at 64 again, each threw away the turns the refusal before had
+  // already gone through. So too after a node left out on trust proved
+  // wrong (starting at 64 again then, the part of the 158 adversarial
+  // drawings took 94,714 splits, not 87,491).
   int tramo = primer_tramo;
 };
 
