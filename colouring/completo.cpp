@@ -281,11 +281,10 @@ constexpr bool con_arboles = true;
 #endif
 
 // A search by saturation begun at some turn, with the tree of its refusal
-// in builds with assertions, and the splits it has been given so far.
+// in builds with assertions.
 struct EnCurso {
   std::vector<PasoArbol> arbol;
   SaturacionPorTramos busqueda;
-  int partes = 0;
   EnCurso(int n, const Adyacencia& unidos, const std::int16_t* pista, const Choques* desde)
       : busqueda(n, unidos, pista, con_arboles ? &arbol : nullptr, desde) {}
 };
@@ -303,15 +302,14 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
   std::optional<PorClausulas> por_clausulas;
   Veredicto v = Veredicto::sin_decidir;
   const int primero = max_partes > 0 ? max_partes : reparto->tramo;
-  for (int partes = primero;;
-       partes = static_cast<int>(std::min(long{crece_tramo} * partes, 1L << 30))) {
+  for (int partes = primero, antes = 0;;
+       antes = partes, partes = static_cast<int>(std::min(long{crece_tramo} * partes, 1L << 30))) {
     // Each search begun before goes on, the newest first, until it too has
     // made `partes` splits; then a new one, from the conflicts the newest
     // had met when the turn began.
     const Choques desde = en_curso.empty() ? reparto->choques : en_curso.back()->busqueda.choques();
-    auto turno = [&](EnCurso& e, int tramo) {
-      v = e.busqueda.avanza(partes - e.partes, propios, &su_nucleo);
-      e.partes = partes;
+    auto turno = [&](EnCurso& e, int mas, int tramo) {
+      v = e.busqueda.avanza(mas, propios, &su_nucleo);
       if (v != Veredicto::no_coloreable) return;
       assert(refutacion_comprobada(n, unidos, e.arbol) && "a refusal must be proved");
       assert(refutacion_comprobada(n, entre(unidos, su_nucleo), e.arbol) && "and so its core");
@@ -319,10 +317,10 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     };
     for (auto e = en_curso.rbegin(); e != en_curso.rend() && v == Veredicto::sin_decidir; ++e)
-      turno(**e, partes / crece_tramo);
+      turno(**e, partes - antes, antes);
     if (v == Veredicto::sin_decidir) {
       en_curso.push_back(std::make_unique<EnCurso>(n, unidos, pista, &desde));
-      turno(*en_curso.back(), partes);
+      turno(*en_curso.back(), partes, partes);
     }
     if (v != Veredicto::sin_decidir || max_partes > 0) break;
     const long conflictos = partes / reparto->partes_por_conflicto;
