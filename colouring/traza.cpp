@@ -402,8 +402,9 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   bool primera = true;
   for (int tramo = primer_tramo; r == Veredicto::sin_decidir; tramo *= crece_tramo) {
     desde.push_back(ultimos);
-    for (std::size_t k = desde.size(); k-- > 0 && r == Veredicto::sin_decidir;) {
-      const std::size_t busqueda = k == 0 ? desde.size() - 1 : k - 1;
+    const std::size_t nueva = desde.size() - 1;
+    for (std::size_t paso = 0; paso <= nueva && r == Veredicto::sin_decidir; paso++) {
+      const std::size_t busqueda = paso < nueva ? nueva - 1 - paso : nueva;
       if (total_restante == 0) return r;
       if (!primera) empieza_de_nuevo(raiz);
       primera = false;
@@ -411,7 +412,7 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
       partes_restantes = std::min(tramo, total_restante);
       total_restante -= partes_restantes;
       r = por_partes(e);
-      if (busqueda == desde.size() - 1) ultimos = choques;
+      if (busqueda == nueva) ultimos = choques;
     }
   }
   if (r == Veredicto::no_coloreable) return r;
