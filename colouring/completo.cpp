@@ -19,6 +19,7 @@
 #include "colouring/completo.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <limits>
@@ -198,6 +199,14 @@ struct UltimoRechazo {
 };
 UltimoRechazo ultimo_rechazo;
 
+// The pairs among `nodos` alone.
+Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
+  Adyacencia sub{};
+  for (int i = 0; i < max_nodos; i++)
+    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
+  return sub;
+}
+
 }  // namespace
 
 bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16_t* colores,
@@ -213,14 +222,6 @@ bool cuatro_coloreable_por_clausulas(int n, const Adyacencia& unidos, std::int16
 
 #ifndef NDEBUG
 namespace {
-
-// The pairs among `nodos` alone.
-Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
-  Adyacencia sub{};
-  for (int i = 0; i < max_nodos; i++)
-    if (nodos >> i & 1) sub[i] = unidos[i] & nodos;
-  return sub;
-}
 
 bool colores_validos(int n, const Adyacencia& unidos, const std::int16_t* colores) {
   for (int i = 0; i < n; i++) {
@@ -357,15 +358,39 @@ Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
   return por_turnos(n, unidos, colores, nucleo, pista, reparto, max_partes);
 }
 
+// Every refused drawing has its part to blame asked for, and the rule's
+// first question is whether the drawing less its newest node needs five
+// colours. Asked after Colorea's own refusal, it took a second refusal
+// almost as hard as the first wherever it did (the refusal of the whole
+// rests on the newest node too); asked first, a refusal of it is Colorea's,
+// and a colouring of it answers the rule and every smaller first nodes'
+// set at once. The whole drawing is then searched afresh, not from the
+// first one's conflicts, so that a drawing that takes four colours gets the
+// colouring it got alone. On the 173 adversarial refused drawings, the
+// solve and the part together: 145,957 -> 123,214 splits, the worst drawing
+// 3,334 -> 1,646; the 80 four-colourable ones pay the second search, 7,794
+// -> 9,698 (worst 265 -> 408).
+constexpr int antes_sin_el_ultimo = 6;
+
 bool busqueda_completa(std::int8_t* vred) {
   std::int16_t colores[max_nodos];
   const Adyacencia unidos = adyacencia_dibujada();
   Rechazo r;
-  if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) {
+  auto rechaza = [&] {
     ultimo_rechazo = {nnodos, unidos, r};
     vred[0] = -1;
     return false;
+  };
+  if (nnodos >= antes_sin_el_ultimo) {
+    const int primeros = nnodos - 1;
+    const Adyacencia sin_el_ultimo = entre(unidos, todos_los(primeros));
+    if (!cuatro_coloreable(primeros, sin_el_ultimo, r.colores.data(), &r.nucleo, nullptr,
+                           &r.reparto))
+      return rechaza();
+    r.sin_el_ultimo = true;
+    r.reparto = {};
   }
+  if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) return rechaza();
   for (int i = 0; i < nnodos; i++)
     for (int k = 1; k <= 4; k++) vred[variable_de(i, k)] = k == colores[i] ? 1 : 0;
   return true;

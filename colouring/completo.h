@@ -39,10 +39,15 @@
 // clause checker as it is found, and the set written is refused again by a
 // clause search of its own pairs alone.
 //
-// busqueda_completa also keeps its last refusal, for the part to blame
+// busqueda_completa first decides the drawing less its newest node, then,
+// where that takes four colours, the whole drawing afresh: a refusal of the
+// first rests on older nodes only, so the part to blame, which must first
+// ask whether the drawing needs five colours without its newest node, has
+// its answer either way. It keeps its last refusal, for the part to blame
 // (critico.h) to start from.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -104,10 +109,14 @@ Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
 
 // Where busqueda_completa last refused a drawing whose pairs are exactly
 // these, the nodes that refusal rested on (they need five colours on their
-// own) and the share it left; else all n nodes and the even share.
+// own), the share it left and, where the drawing less its newest node takes
+// four colours, a colouring of it; else all n nodes, the even share and no
+// colouring.
 struct Rechazo {
   std::uint32_t nucleo = 0;
   Reparto reparto;
+  bool sin_el_ultimo = false;  // whether colores holds a colouring of nodes 0 .. n-2
+  std::array<std::int16_t, max_nodos> colores{};
 };
 Rechazo rechazo_conocido(int n, const Adyacencia& unidos);
 

@@ -7,7 +7,10 @@
 // - Five mutually joined nodes need five colours, and so does any set that
 //   holds the nodes the complete search's last refusal rested on; the first
 //   such refusal is the one Colorea itself met (rechazo_conocido), whose
-//   share of work between the two searches the others start from.
+//   share of work between the two searches the others start from. Colorea
+//   decides the drawing less its newest node first: where that needs five
+//   colours, its refusal rests on older nodes only; where it takes four,
+//   its colouring answers every set of first nodes without the newest.
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free;
 //   where one node is left, its joined nodes holding all four colours,
@@ -46,6 +49,7 @@
 // bench/critico_bench.cpp measures what they save.
 #include "colouring/critico.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cassert>
@@ -338,6 +342,12 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   const Rechazo conocido = rechazo_conocido(n, unidos);
   Nodos refutados = conocido.nucleo;
   Reparto reparto = conocido.reparto;
+  if (conocido.sin_el_ultimo) {
+    Coloreo c;
+    c.nodos = nodo(n - 1) - 1;
+    std::copy_n(conocido.colores.begin(), n - 1, c.color.begin());
+    hallados.push_back(c);
+  }
   // Where a set takes four colours, a colouring of its 4-core.
   Coloreo ultimo;
   // Whether the set needs five colours; with `tanteo` above 0 it may be

@@ -324,6 +324,53 @@ TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
       << "and the turn it refused in";
 }
 
+// Colorea decides the drawing less its newest node first. Where that needs
+// five colours, the refusal kept rests on older nodes only, though the
+// whole drawing's own refusal rests on the newest too; where it takes four,
+// its colouring is kept beside the refusal, and a drawing that takes four
+// colours is painted as its own search alone colours it.
+TEST_F(BusquedaCompleta, DecidesTheDrawingLessItsNewestNodeFirst) {
+  const Adyacencia unidos = adyacencia_de(casi_a_tiempo);
+  std::uint32_t entero = 0;
+  ASSERT_FALSE(cuatro_coloreable(30, unidos, nullptr, &entero));
+  ASSERT_TRUE(entero >> 29 & 1);
+  dibuja(casi_a_tiempo);
+  desciende();
+  ASSERT_FALSE(busqueda_completa(vreduce));
+  Rechazo r = rechazo_conocido(30, unidos);
+  EXPECT_EQ(r.nucleo >> 29, 0u);
+  EXPECT_FALSE(r.sin_el_ultimo);
+  EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, r.nucleo), nullptr));
+
+  const Grafo k5 = k5_tras_otros_25();
+  const Adyacencia k5_unidos = adyacencia_de(k5);
+  dibuja(k5);
+  desciende();
+  ASSERT_FALSE(busqueda_completa(vreduce));
+  r = rechazo_conocido(30, k5_unidos);
+  ASSERT_TRUE(r.sin_el_ultimo);
+  for (int i = 0; i < 29; i++) {
+    EXPECT_TRUE(r.colores[i] >= 1 && r.colores[i] <= 4) << i;
+    for (int j = i + 1; j < 29; j++)
+      if (k5_unidos[i] >> j & 1) EXPECT_NE(r.colores[i], r.colores[j]) << i << "-" << j;
+  }
+
+  std::mt19937 rng(7);
+  int buscados = 0;
+  for (int k = 0; k < 40; k++) {
+    const Grafo g = cerca_del_umbral(rng);
+    SCOPED_TRACE(describe(g));
+    dibuja(g);
+    desciende();
+    std::int16_t solo[max_nodos];
+    if (vreduce[0] != -1 || !cuatro_coloreable(g.nodos, adyacencia_de(g), solo)) continue;
+    buscados++;
+    ASSERT_TRUE(busqueda_completa(vreduce));
+    for (int i = 0; i < g.nodos; i++) EXPECT_EQ(vreduce[4 * i + solo[i] - 1], 1) << i;
+  }
+  EXPECT_GT(buscados, 5);
+}
+
 // Up to six nodes a graph needs five colours exactly when it holds five
 // mutually joined nodes, so every such graph has a known answer. Those that
 // hold five reach the complete search, since the descent fails on them: K5
