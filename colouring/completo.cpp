@@ -358,20 +358,6 @@ Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
   return por_turnos(n, unidos, colores, nucleo, pista, reparto, max_partes);
 }
 
-// Every refused drawing has its part to blame asked for, and the rule's
-// first question is whether the drawing less its newest node needs five
-// colours. Asked after Colorea's own refusal, it took a second refusal
-// almost as hard as the first wherever it did (the refusal of the whole
-// rests on the newest node too); asked first, a refusal of it is Colorea's,
-// and a colouring of it answers the rule and every smaller first nodes'
-// set at once. The whole drawing is then searched afresh, not from the
-// first one's conflicts, so that a drawing that takes four colours gets the
-// colouring it got alone. On the 173 adversarial refused drawings, the
-// solve and the part together: 145,957 -> 123,214 splits, the worst drawing
-// 3,334 -> 1,646; the 80 four-colourable ones pay the second search, 7,794
-// -> 9,698 (worst 265 -> 408).
-constexpr int antes_sin_el_ultimo = 6;
-
 bool busqueda_completa(std::int8_t* vred) {
   std::int16_t colores[max_nodos];
   const Adyacencia unidos = adyacencia_dibujada();

@@ -95,6 +95,22 @@ struct Reparto {
   int tramo = primer_tramo;
 };
 
+// Every refused drawing has its part to blame asked for, and the rule's
+// first question is whether the drawing less its newest node needs five
+// colours. Asked after Colorea's own refusal, it took a second refusal
+// almost as hard as the first wherever it did (the refusal of the whole
+// rests on the newest node too); asked first, a refusal of it is Colorea's,
+// and a colouring of it answers the rule and every smaller first nodes'
+// set at once. The whole drawing is then searched afresh, not from the
+// first one's conflicts, so that a drawing that takes four colours gets the
+// colouring it got alone. On the 173 adversarial refused drawings, the
+// solve and the part together: 145,957 -> 123,214 splits, the worst drawing
+// 3,334 -> 1,646; the 80 four-colourable ones pay the second search, 7,794
+// -> 9,698 (worst 265 -> 408). busqueda_completa and the step view's
+// traced search do so from this many nodes on: fewer less one cannot need
+// five colours.
+constexpr int antes_sin_el_ultimo = 6;
+
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,
                        Reparto* reparto = nullptr);

@@ -56,7 +56,7 @@ class Grabador {
     PasoTraza p = t.pasos.empty() ? PasoTraza{} : t.pasos.back();
     p.nivel = nivel;
     p.clase = clase;
-    p.valor = p.apartado = p.reinicio = false;
+    p.valor = p.apartado = p.reinicio = p.entero = false;
     p.nodo = -1;
     p.color = 0;
     p.variable = 0;
@@ -183,7 +183,7 @@ class BusquedaTrazada : Grabador {
     std::uint8_t usados;
     std::int8_t apartados;
   };
-  const Adyacencia& unidos;
+  Adyacencia unidos;         // the pairs searched: all, or those without the newest node
   int total_restante;        // splits left before the search gives up
   int partes_restantes = 0;  // in the turn under way
   std::array<std::array<std::int16_t, max_nodos>, max_nodos>
@@ -216,7 +216,9 @@ class BusquedaTrazada : Grabador {
   int elige(const Estado& e) const;
   Veredicto busca(const Estado& e);
   Veredicto por_partes(Estado e);
+  Veredicto por_turnos(std::uint32_t nodos);
   void empieza_de_nuevo(std::uint32_t raiz);
+  void sigue_con_el_ultimo();
   void colorea_apartados(int apartados);
 };
 
@@ -369,6 +371,19 @@ Veredicto BusquedaTrazada::por_partes(Estado e) {
   return Veredicto::coloreable;
 }
 
+// After a colouring of the drawing less its newest node: every value goes,
+// every node is back in the search, and its conflicts go too.
+void BusquedaTrazada::sigue_con_el_ultimo() {
+  retrocede(0, 0, apartados_ahora, t.n - 1, 0);
+  PasoTraza& p = t.pasos.back();
+  p.reinicio = p.entero = true;
+  p.variable = 0;
+  unidos = t.unidos;
+  apartados_ahora = coloreados = 0;
+  decisiones = 0;
+  choques = {};
+}
+
 // Every value the search set goes, and every node it set aside after those
 // set aside at the start (`raiz`) is back; the conflicts met stay.
 void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
@@ -380,16 +395,15 @@ void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
 }
 
 // Turns of splits as Colorea's searches by saturation take them
-// (completo.h): at each turn every search begun before, the newest first,
-// then a new one from the conflicts the newest had met by the end of its
-// first turn. A search begun before goes on from where it stopped in
-// Colorea; here it starts again from the top, from the conflicts it began
-// with, and so makes again the splits it made before, then as many more.
-// Until one decides, or the splits allowed run out.
-Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
-  const int n = t.n;
+// (completo.h), on `nodos`: at each turn every search begun before, the
+// newest first, then a new one from the conflicts the newest had met by the
+// end of its first turn. A search begun before goes on from where it
+// stopped in Colorea; here it starts again from the top, from the
+// conflicts it began with, and so makes again the splits it made before,
+// then as many more. Until one decides, or the splits allowed run out.
+Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos) {
   Estado e;
-  e.por_colorear = bit(n) - 1;
+  e.por_colorear = nodos;
   e.con_color.fill(e.por_colorear);
   e.revisar = e.por_colorear;
   e.usados = 0;
@@ -415,8 +429,25 @@ Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
       if (busqueda == nueva) ultimos = choques;
     }
   }
-  if (r == Veredicto::no_coloreable) return r;
-  colorea_apartados(apartados_al_colorear);
+  if (r == Veredicto::coloreable) colorea_apartados(apartados_al_colorear);
+  return r;
+}
+
+// As Colorea, the drawing less its newest node first, that node's pairs
+// left out; where that takes four colours, every value goes and the whole
+// drawing is searched afresh, from no conflicts.
+Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
+  const int n = t.n;
+  if (n >= antes_sin_el_ultimo) {
+    paso(Clase::sin_el_ultimo).nodo = static_cast<std::int8_t>(n - 1);
+    for (int i = 0; i < n; i++) unidos[i] &= ~bit(n - 1);
+    unidos[n - 1] = 0;
+    const Veredicto r = por_turnos(bit(n - 1) - 1);
+    if (r != Veredicto::coloreable) return r;
+    sigue_con_el_ultimo();
+  }
+  const Veredicto r = por_turnos(bit(n) - 1);
+  if (r != Veredicto::coloreable) return r;
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
   return Veredicto::coloreable;
 }
@@ -651,8 +682,9 @@ const char* nombre(Nivel n) {
 }
 
 const char* nombre(Clase c) {
-  constexpr const char* nombres[] = {"propagate", "decide", "conflict",  "backtrack", "stuck",
-                                     "aside",     "learn",  "colouring", "refused",   "blame"};
+  constexpr const char* nombres[] = {"propagate", "decide", "conflict",      "backtrack",
+                                     "stuck",     "aside",  "learn",         "colouring",
+                                     "refused",   "blame",  "without_newest"};
   return nombres[static_cast<int>(c)];
 }
 
@@ -707,6 +739,7 @@ std::string traza_json(const Traza& t) {
       case Clase::retrocede:
         o << ",\"keep\":" << p.mantiene;
         if (p.reinicio) o << ",\"restart\":true";
+        if (p.entero) o << ",\"whole\":true";
         lista(o, "undone", datos, p.cuantos);
         nodos(o, "back_in_search", p.nodos);
         break;

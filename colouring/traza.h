@@ -6,7 +6,10 @@
 // Level 1 is what Colorea runs: the first descent on the clause matrix (a
 // pass of unit propagation over the rows in order, then the first remaining
 // literal of the first active row set true, never undone); where it meets an
-// empty clause, the search on the graph (each connected part in turn, the
+// empty clause, the search on the graph, from antes_sin_el_ultimo nodes on
+// first on the drawing less its newest node, that node's pairs left out,
+// and where that takes four colours then on the whole drawing afresh (each
+// connected part in turn, the
 // fewest colours open first, then the most neighbours still to colour, four
 // to each count of the node's conflicts (three where it was left without a
 // colour or coloured last before, one where the conflict rested on it), the
@@ -42,16 +45,17 @@
 enum class Nivel : std::uint8_t { descenso, busqueda, clausulas };
 
 enum class Clase : std::uint8_t {
-  propaga,    // a clause unit under the values so far sets `variable`
-  decide,     // the level's rule sets `variable`
-  conflicto,  // `clausula` is false under the values so far; `nodo` has no colour left
-  retrocede,  // the values set after decision `mantiene` + 1 go, that decision's too
-  atasco,     // the first descent stops on the empty clause `clausula`
-  aparta,     // `nodo` is set aside until the end
-  aprende,    // the clause `clausula` is learnt: `datos` holds its literals
-  coloreo,    // Colorea paints the colours in `datos`
-  rechazo,    // no four-colouring exists
-  culpa,      // the part to blame, `nodos`
+  propaga,        // a clause unit under the values so far sets `variable`
+  decide,         // the level's rule sets `variable`
+  conflicto,      // `clausula` is false under the values so far; `nodo` has no colour left
+  retrocede,      // the values set after decision `mantiene` + 1 go, that decision's too
+  atasco,         // the first descent stops on the empty clause `clausula`
+  aparta,         // `nodo` is set aside until the end
+  aprende,        // the clause `clausula` is learnt: `datos` holds its literals
+  coloreo,        // Colorea paints the colours in `datos`
+  rechazo,        // no four-colouring exists
+  culpa,          // the part to blame, `nodos`
+  sin_el_ultimo,  // the search is first on the drawing less its newest node, `nodo`
 };
 
 struct PasoTraza {
@@ -60,6 +64,7 @@ struct PasoTraza {
   bool valor = false;                    // propaga, decide: the value given
   bool apartado = false;                 // decide: a node set aside takes its colour at the end
   bool reinicio = false;                 // retrocede: the search starts again from the top
+  bool entero = false;                   // retrocede: ... on the whole drawing, from no conflicts
   std::int8_t nodo = -1;                 // node index the step is about, or -1
   std::int8_t color = 0;                 // its colour 1 to 4, or 0
   std::int16_t variable = 0;             // 1 .. 4n, or 0

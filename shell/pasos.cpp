@@ -73,6 +73,7 @@ std::string que_es(const PasoTraza& p) {
                  ? "Conflicto: " + nodo(p.nodo) + " sin colores"
                  : "Conflicto: clausula " + std::to_string(p.clausula) + " falsa";
     case Clase::retrocede:
+      if (p.entero) return "Ahora el dibujo entero, con " + nodo(p.nodo);
       if (p.reinicio) return "Empieza de nuevo desde la primera decision";
       return "Retroceso: " + nodo(p.nodo) + " deja " + color;
     case Clase::atasco:
@@ -87,6 +88,8 @@ std::string que_es(const PasoTraza& p) {
       return "No se puede colorear con 4 colores";
     case Clase::culpa:
       return "La parte culpable, en rojo";
+    case Clase::sin_el_ultimo:
+      return "Primero el dibujo sin " + nodo(p.nodo) + ", el ultimo";
   }
   return "";
 }
@@ -114,6 +117,9 @@ std::string por_que(const Traza& t, int paso) {
     case Clase::aprende:
       return dice(t, p.clausula);
     case Clase::retrocede:
+      if (p.entero)
+        return "sin el bastan 4 colores; se deshacen " + std::to_string(p.cuantos) +
+               " valores y los conflictos vistos";
       if (p.reinicio)
         return "se deshacen " + std::to_string(p.cuantos) +
                " valores; los conflictos vistos guian el orden";
@@ -130,6 +136,8 @@ std::string por_que(const Traza& t, int paso) {
       return t.agotada ? "lo dice Colorea: la busqueda trazada se rinde" : "lo dice Colorea";
     case Clase::culpa:
       return "sin uno cualquiera de sus nodos bastan 4 colores";
+    case Clase::sin_el_ultimo:
+      return "si sin el no bastan 4 colores, con el tampoco";
   }
   return "";
 }

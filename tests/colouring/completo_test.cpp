@@ -352,7 +352,7 @@ TEST_F(BusquedaCompleta, DecidesTheDrawingLessItsNewestNodeFirst) {
   for (int i = 0; i < 29; i++) {
     EXPECT_TRUE(r.colores[i] >= 1 && r.colores[i] <= 4) << i;
     for (int j = i + 1; j < 29; j++)
-      if (k5_unidos[i] >> j & 1) EXPECT_NE(r.colores[i], r.colores[j]) << i << "-" << j;
+      EXPECT_TRUE(!(k5_unidos[i] >> j & 1) || r.colores[i] != r.colores[j]) << i << "-" << j;
   }
 
   std::mt19937 rng(7);

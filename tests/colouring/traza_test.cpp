@@ -193,7 +193,9 @@ TEST(Traza, TheCheckerRefusesBrokenTraces) {
       {"\"descent\",\"kind\":\"decide\"", "\"satisfied\":", "\"satisfied\":9"},
       {"\"descent\",\"kind\":\"propagate\"", "\"shortened\":", "\"shortened\":9"},
       {"\"colouring\"", "\"colours\":[", "\"colours\":[1,"},
-      {"\"propagate\"", "\"propagations\":", "\"propagations\":1"}};
+      {"\"propagate\"", "\"propagations\":", "\"propagations\":1"},
+      {"\"without_newest\"", "\"node\":", "\"node\":1"},
+      {"\"whole\":true", "\"keep\":", "\"keep\":1"}};
   const std::vector<Cambio> rechazado = {{"\"backtrack\"", "\"undone\":[", "\"undone\":[1,"},
                                          {"\"backtrack\"", "\"keep\":", "\"keep\":1"},
                                          {"\"conflict\"", "\"clause\":", "\"clause\":1"},

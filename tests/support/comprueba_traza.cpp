@@ -153,6 +153,8 @@ class Repaso {
   std::vector<std::uint32_t> aparte_en;
   std::vector<std::size_t> orden_en;
   std::uint32_t aparte = 0;
+  // The newest node, while the search is on the drawing less it.
+  std::uint32_t fuera = 0;
   std::vector<int> orden_aparte;
   std::vector<std::uint32_t> partes;
   std::vector<Intento> intentos;
@@ -183,6 +185,7 @@ class Repaso {
     aparte_en.clear();
     orden_en.clear();
     aparte = 0;
+    fuera = 0;
     orden_aparte.clear();
     partes.clear();
     intentos.clear();
@@ -242,11 +245,12 @@ class Repaso {
       if (val[var(i, k)] != 0) a |= 1u << k;
     return a;
   }
+  // The nodes the search must still colour.
   std::uint32_t sin_color() const {
     std::uint32_t r = 0;
     for (int i = 0; i < g.n; i++)
       if (!coloreado(i)) r |= 1u << i;
-    return r;
+    return r & ~fuera;
   }
   void decide_descenso(const Objeto& o);
   void decide_busqueda(const Objeto& o);
@@ -349,6 +353,16 @@ void Repaso::decide_busqueda(const Objeto& o) {
 }
 
 void Repaso::retrocede(const Objeto& o) {
+  if (o.n("whole", 0) == 1) {
+    exige(fuera != 0 && sin_color() == 0 && aparte == 0,
+          "goes on to the whole drawing before the rest is coloured");
+    exige(o.n("keep") == 0 && o.n("restart", 0) == 1 && o.n("node") == g.n,
+          "goes on to the whole drawing from elsewhere than the top");
+    exige(o.l("undone") == std::vector<long>(rastro.begin(), rastro.end()),
+          "goes on to the whole drawing keeping values");
+    limpia();
+    return;
+  }
   const long keep = o.n("keep");
   exige(keep >= 0 && keep < static_cast<long>(inicio.size()),
         "keeps more decisions than there are");
@@ -463,6 +477,8 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
   } else if (n_nivel != nivel) {
     exige(nivel == "descent" && n_nivel == "search" && ultima == "stuck",
           "the search takes over only where the descent got stuck");
+    exige((tipo == "without_newest") == (g.n >= 6),
+          "the search is not first on the drawing less its newest node from 6 nodes on");
     limpia();
   }
   exige(ultima != "colouring" && ultima != "blame" && (ultima != "refused" || tipo == "blame"),
@@ -530,10 +546,15 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
     const int w = static_cast<int>(o.n("node")) - 1;
     const std::uint32_t sin = sin_color();
     exige((sin >> w & 1) && !(aparte >> w & 1), "set aside twice or coloured");
+    exige(!(fuera >> w & 1), "sets aside the node left out");
     exige(std::popcount(abiertos(w)) > std::popcount(g.vecinos[w] & sin & ~aparte),
           "set aside with too few colours");
     aparte |= 1u << w;
     orden_aparte.push_back(w);
+  } else if (tipo == "without_newest") {
+    exige(nivel == "search" && ultima == "stuck", "leaves a node out after the search began");
+    exige(o.n("node") == g.n, "leaves out another node than the newest");
+    fuera = 1u << (g.n - 1);
   } else if (tipo == "learn") {
     aprende(o);
   } else if (tipo == "colouring") {
