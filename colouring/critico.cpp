@@ -10,7 +10,9 @@
 //   share of work between the two searches the others start from. Colorea
 //   decides the drawing less its newest node first: where that needs five
 //   colours, its refusal rests on older nodes only; where it takes four,
-//   its colouring answers every set of first nodes without the newest.
+//   its colouring answers every set of first nodes without the newest (but
+//   guides no search: that is left to the colourings the part's own
+//   checks find).
 // - A colouring found for an earlier, larger set often stretches to a later
 //   one, its few missing nodes taking colours their joined nodes leave free;
 //   where one node is left, its joined nodes holding all four colours,
@@ -342,11 +344,16 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   const Rechazo conocido = rechazo_conocido(n, unidos);
   Nodos refutados = conocido.nucleo;
   Reparto reparto = conocido.reparto;
+  // Colorea's colouring of the drawing less its newest node answers sets
+  // within it, but is no hint for the others: found with no conflicts to
+  // start from, it led the part's searches elsewhere than those its own
+  // checks find (on the adversarial drawings found against that, the part
+  // took twice the splits).
+  std::vector<Coloreo> sin_el_ultimo;
   if (conocido.sin_el_ultimo) {
-    Coloreo c;
+    Coloreo& c = sin_el_ultimo.emplace_back();
     c.nodos = nodo(n - 1) - 1;
     std::copy_n(conocido.colores.begin(), n - 1, c.color.begin());
-    hallados.push_back(c);
   }
   // Where a set takes four colours, a colouring of its 4-core.
   Coloreo ultimo;
@@ -358,8 +365,9 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     if (nodos == 0) return Veredicto::coloreable;
     if ((refutados & ~nodos) == 0 || hay_cinco_unidos(nodos, unidos))
       return Veredicto::no_coloreable;
-    for (const Coloreo& c : hallados)
-      if (extiende(c, nodos, unidos, ultimo)) return Veredicto::coloreable;
+    for (const std::vector<Coloreo>* de : {&sin_el_ultimo, &hallados})
+      for (const Coloreo& c : *de)
+        if (extiende(c, nodos, unidos, ultimo)) return Veredicto::coloreable;
     for (auto c = hallados.rbegin(); c != hallados.rend() && c - hallados.rbegin() < a_reparar;
          ++c) {
       ultimo = *c;
