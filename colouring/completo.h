@@ -104,9 +104,10 @@ struct Reparto {
 // set at once. The whole drawing is then searched afresh, not from the
 // first one's conflicts, so that a drawing that takes four colours gets the
 // colouring it got alone. On the 173 adversarial refused drawings, the
-// solve and the part together: 145,957 -> 123,214 splits, the worst drawing
-// 3,334 -> 1,646; the 80 four-colourable ones pay the second search, 7,794
-// -> 9,698 (worst 265 -> 408). busqueda_completa and the step view's
+// solve and the part together: 145,957 -> 122,920 splits, the worst drawing
+// 3,334 -> 1,686; the 80 four-colourable ones pay the second search, 7,794
+// -> 9,698 (worst 265 -> 408); taking turns with the whole drawing's search
+// instead of deciding one after the other did worse on both (README). busqueda_completa and the step view's
 // traced search do so from this many nodes on: fewer less one cannot need
 // five colours.
 constexpr int antes_sin_el_ultimo = 6;
