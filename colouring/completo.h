@@ -107,9 +107,9 @@ struct Reparto {
 // solve and the part together: 145,957 -> 122,920 splits, the worst drawing
 // 3,334 -> 1,686; the 80 four-colourable ones pay the second search, 7,794
 // -> 9,698 (worst 265 -> 408). The two taking turns instead cost the
-// refused ones more splits (131,187 or 142,033, against 123,214, the colouring a
-// hint in all three) for the four-colourable a
-// few fewer at most (9,688 or 8,835). busqueda_completa and the step view's
+// refused ones more splits (131,187 or 142,033 against 123,214, the
+// colouring a hint to the part in all three) for a few fewer on the
+// four-colourable (9,688 or 8,835). busqueda_completa and the step view's
 // traced search do so from this many nodes on: fewer less one cannot need
 // five colours.
 constexpr int antes_sin_el_ultimo = 6;
