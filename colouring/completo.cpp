@@ -370,11 +370,12 @@ bool busqueda_completa(std::int8_t* vred) {
   if (nnodos >= antes_sin_el_ultimo) {
     const int primeros = nnodos - 1;
     const Adyacencia sin_el_ultimo = entre(unidos, todos_los(primeros));
-    if (!cuatro_coloreable(primeros, sin_el_ultimo, r.colores.data(), &r.nucleo, nullptr,
-                           &r.reparto))
+    Reparto suyo;
+    if (!cuatro_coloreable(primeros, sin_el_ultimo, r.colores.data(), &r.nucleo, nullptr, &suyo)) {
+      r.reparto = suyo;
       return rechaza();
+    }
     r.sin_el_ultimo = true;
-    r.reparto = {};
   }
   if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) return rechaza();
   for (int i = 0; i < nnodos; i++)

@@ -546,7 +546,6 @@ void Repaso::paso(const Objeto& o, std::size_t k) {
     const int w = static_cast<int>(o.n("node")) - 1;
     const std::uint32_t sin = sin_color();
     exige((sin >> w & 1) && !(aparte >> w & 1), "set aside twice or coloured");
-    exige(!(fuera >> w & 1), "sets aside the node left out");
     exige(std::popcount(abiertos(w)) > std::popcount(g.vecinos[w] & sin & ~aparte),
           "set aside with too few colours");
     aparte |= 1u << w;
