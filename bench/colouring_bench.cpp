@@ -11,10 +11,9 @@
 //
 // What each is timed on is in bench/medida.h. After the Google Benchmark runs
 // the figures table is printed as the README shows it: per graph the median
-// of 7 runs, per family the median and the worst graph, the graphs on which
-// a peer beat ours or ours took more than twice the better peer, and which
-// graph is the slowest; every verdict is checked against DSATUR's and every
-// colouring against the edge list.
+// of 7 runs (taken in rounds over the family), per family the median and the worst graph, the
+// graphs on which a peer beat ours or ours took more than twice the better peer, and which graph is
+// the slowest; every verdict is checked against DSATUR's and every colouring against the edge list.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -122,27 +121,37 @@ void tabla(const std::vector<Familia>& familias) {
   for (const Familia& f : familias) {
     Columna entero, ours, theirs, referencia;
     int coloreables = 0;
-    for (const Grafo& g : f.grafos) {
-      dibuja(g);
+    const std::size_t n = f.grafos.size();
+    std::vector<Clausulas> clausulas(n);
+    for (std::size_t i = 0; i < n; i++) {
+      dibuja(f.grafos[i]);
       ObtenFNC();
-      const Clausulas clausulas = clausulas_de_la_matriz();
-      std::vector<double> a, b, c, d;
-      bool v_entero = false, v_nuestro = false, v_cadical = false, v_dsatur = false;
-      for (int r = 0; r < repeticiones; r++) {
-        a.push_back(microsegundos([&] { return v_entero = colorea_entero(); }));
-        b.push_back(microsegundos([&] { return v_nuestro = nuestro(); }));
-        c.push_back(microsegundos([&] { return v_cadical = cadical(clausulas); }));
-        d.push_back(microsegundos([&] { return v_dsatur = dsatur(); }));
+      clausulas[i] = clausulas_de_la_matriz();
+    }
+    std::vector<std::vector<double>> a(n), b(n), c(n), d(n);
+    // In rounds over the family, so that a stretch of the machine's other
+    // work falls on one run of several graphs, not on every run of one.
+    for (int r = 0; r < repeticiones; r++)
+      for (std::size_t i = 0; i < n; i++) {
+        const Grafo& g = f.grafos[i];
+        dibuja(g);
+        ObtenFNC();
+        bool v_entero = false, v_nuestro = false, v_cadical = false, v_dsatur = false;
+        a[i].push_back(microsegundos([&] { return v_entero = colorea_entero(); }));
+        b[i].push_back(microsegundos([&] { return v_nuestro = nuestro(); }));
+        c[i].push_back(microsegundos([&] { return v_cadical = cadical(clausulas[i]); }));
+        d[i].push_back(microsegundos([&] { return v_dsatur = dsatur(); }));
+        comprueba_veredicto(g, "Colorea", v_entero, v_dsatur);
+        comprueba_veredicto(g, "our solver", v_nuestro, v_dsatur);
+        comprueba_veredicto(g, "CaDiCaL", v_cadical, v_dsatur);
+        if (v_dsatur) comprueba_colores(g);
+        if (r == 0) coloreables += v_dsatur;
       }
-      comprueba_veredicto(g, "Colorea", v_entero, v_dsatur);
-      comprueba_veredicto(g, "our solver", v_nuestro, v_dsatur);
-      comprueba_veredicto(g, "CaDiCaL", v_cadical, v_dsatur);
-      if (v_dsatur) comprueba_colores(g);
-      coloreables += v_dsatur;
-      entero.us.push_back(mediana(a));
-      ours.us.push_back(mediana(b));
-      theirs.us.push_back(mediana(c));
-      referencia.us.push_back(mediana(d));
+    for (std::size_t i = 0; i < n; i++) {
+      entero.us.push_back(mediana(a[i]));
+      ours.us.push_back(mediana(b[i]));
+      theirs.us.push_back(mediana(c[i]));
+      referencia.us.push_back(mediana(d[i]));
     }
     const double peor_aqui = *std::max_element(entero.us.begin(), entero.us.end());
     if (peor_aqui > peor) peor = peor_aqui, peor_familia = f.nombre;

@@ -8,7 +8,8 @@
 // Proceso on a device whose one reading is that press, so the button, the
 // solver, the failure picture, the message and the red part are all in; the
 // run ends at the next reading. The part's search alone is timed from the
-// drawing's adjacency. Per graph the median of 7 runs; per family the median
+// drawing's adjacency. Per graph the median of 7 runs, taken in rounds over
+// the family; per family the median
 // and the worst graph, the smallest and largest part, and which graph is the
 // slowest. The goal: the worst whole command under 1 ms.
 #include <benchmark/benchmark.h>
@@ -111,26 +112,31 @@ void tabla(const std::vector<Familia>& familias) {
   for (const Familia& f : familias) {
     Columna orden, parte;
     int menor = max_nodos, mayor = 0;
-    for (const Grafo& g : f.grafos) {
-      std::vector<double> a, b;
-      Nodos rojos = 0;
-      for (int r = 0; r < repeticiones; r++) {
+    const std::size_t n = f.grafos.size();
+    std::vector<std::vector<double>> a(n), b(n);
+    std::vector<Nodos> rojos(n);
+    // In rounds over the family, so that a stretch of the machine's other
+    // work falls on one run of several drawings, not on every run of one.
+    for (int r = 0; r < repeticiones; r++)
+      for (std::size_t i = 0; i < n; i++) {
+        const Grafo& g = f.grafos[i];
         dibuja(g);
-        a.push_back(microsegundos([&] {
+        a[i].push_back(microsegundos([&] {
           colorea_por_el_boton();
           return ultimo->color;
         }));
-        b.push_back(
-            microsegundos([&] { return rojos = parte_critica(g.nodos, adyacencia_de(g)); }));
+        if (ultimo->color != -1) {
+          std::fprintf(stderr, "coloured a refused drawing: %s\n", describe(g).c_str());
+          std::exit(1);
+        }
+        b[i].push_back(
+            microsegundos([&] { return rojos[i] = parte_critica(g.nodos, adyacencia_de(g)); }));
       }
-      if (ultimo->color != -1) {
-        std::fprintf(stderr, "coloured a refused drawing: %s\n", describe(g).c_str());
-        std::exit(1);
-      }
-      orden.us.push_back(mediana(a));
-      parte.us.push_back(mediana(b));
-      menor = std::min(menor, std::popcount(rojos));
-      mayor = std::max(mayor, std::popcount(rojos));
+    for (std::size_t i = 0; i < n; i++) {
+      orden.us.push_back(mediana(a[i]));
+      parte.us.push_back(mediana(b[i]));
+      menor = std::min(menor, std::popcount(rojos[i]));
+      mayor = std::max(mayor, std::popcount(rojos[i]));
     }
     const double peor_aqui = *std::max_element(orden.us.begin(), orden.us.end());
     if (peor_aqui > peor) peor = peor_aqui, peor_familia = f.nombre;

@@ -17,6 +17,15 @@
 // Bit j of row i is set when nodes i and j are joined, and then bit i of row j.
 using Adyacencia = std::array<std::uint32_t, max_nodos>;
 
+// How many nodes a set holds, in a few steps: without the popcount
+// instruction assumed (the x86-64 baseline has none) std::popcount is a call,
+// and the searches count sets on every split.
+inline int cuantos_nodos(std::uint32_t x) {
+  x = x - ((x >> 1) & 0x55555555u);
+  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+  return static_cast<int>((((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
+}
+
 // The end of an edge that is near no node.
 constexpr std::int16_t ningun_nodo = -1;
 

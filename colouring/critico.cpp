@@ -110,7 +110,7 @@ Nodos cuatro_nucleo(Nodos nodos, const Adyacencia& unidos) {
 // to every node already chosen).
 bool hay_cinco_unidos(Nodos candidatos, const Adyacencia& unidos, int faltan = 5) {
   if (faltan == 0) return true;
-  for (; std::popcount(candidatos) >= faltan; candidatos &= candidatos - 1) {
+  for (; cuantos_nodos(candidatos) >= faltan; candidatos &= candidatos - 1) {
     const int i = std::countr_zero(candidatos);
     if (hay_cinco_unidos(candidatos & unidos[i] & ~(nodo(i + 1) - 1), unidos, faltan - 1))
       return true;
@@ -222,13 +222,13 @@ Coloreo con_color(Coloreo c, int w, int k, Nodos q, const Adyacencia& unidos) {
 // left.
 Nodos acerca(Coloreo& c, Nodos q, const Adyacencia& unidos) {
   Nodos sin_color = completa(c, q, unidos);
-  for (bool mejor = true; mejor && std::popcount(sin_color) > 1;) {
+  for (bool mejor = true; mejor && cuantos_nodos(sin_color) > 1;) {
     mejor = false;
     for (Nodos h = sin_color; h != 0 && !mejor; h &= h - 1)
       for (int k = 1; k <= 4 && !mejor; k++) {
         Coloreo otro = con_color(c, std::countr_zero(h), k, q, unidos);
         const Nodos quedan = completa(otro, q, unidos);
-        if (std::popcount(quedan) < std::popcount(sin_color)) {
+        if (cuantos_nodos(quedan) < cuantos_nodos(sin_color)) {
           c = otro;
           sin_color = quedan;
           mejor = true;
@@ -251,7 +251,7 @@ bool rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
   const Nodos sin_color =
       fuera == 0 ? acerca(c, q, unidos) : completa(c, q & ~fuera, unidos) | fuera;
   if (sin_color == 0) return false;
-  if (std::popcount(sin_color) != 1) return true;
+  if (cuantos_nodos(sin_color) != 1) return true;
   const int i = std::countr_zero(sin_color);
   imprescindibles |= nodo(i);
   struct Giro {
@@ -372,7 +372,7 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
          ++c) {
       ultimo = *c;
       const Nodos faltan = completa(ultimo, nodos, unidos);
-      if (std::popcount(faltan) == 1 &&
+      if (cuantos_nodos(faltan) == 1 &&
           por_kempe(ultimo, std::countr_zero(faltan), nodos, unidos)) {
         assert(colorea(ultimo, nodos, unidos) && "a repaired colouring must hold");
         return Veredicto::coloreable;

@@ -56,12 +56,6 @@ struct Estado {
   std::int8_t apartados;                   // nodes set aside: apartado[0 .. apartados)
 };
 
-int cuantos_nodos(std::uint32_t x) {
-  x = x - ((x >> 1) & 0x55555555u);
-  x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
-  return static_cast<int>((((x + (x >> 4)) & 0x0f0f0f0fu) * 0x01010101u) >> 24);
-}
-
 // The lowest node of a set that is not empty.
 int menor(std::uint32_t x) {
   assert(x != 0);
@@ -95,10 +89,19 @@ struct Cuentas {
   std::uint32_t alguno, dos, tres, cuatro;
 };
 
+std::uint32_t con_alguno(const Estado& e) {
+  const auto [a, b, c, d] = e.con_color;
+  return a | b | c | d;
+}
+
+std::uint32_t con_dos(const Estado& e) {
+  const auto [a, b, c, d] = e.con_color;
+  return (a & b) | (c & d) | ((a | b) & (c | d));
+}
+
 Cuentas cuenta(const Estado& e) {
   const auto [a, b, c, d] = e.con_color;
-  return {a | b | c | d, (a & b) | (c & d) | ((a | b) & (c | d)),
-          (a & b & (c | d)) | (c & d & (a | b)), a & b & c & d};
+  return {con_alguno(e), con_dos(e), (a & b & (c | d)) | (c & d & (a | b)), a & b & c & d};
 }
 
 // A split under way: the state it splits, its node and the colours still to try.
@@ -190,8 +193,8 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
     e.de_color[c] |= std::uint32_t{1} << v;
     color[v] = static_cast<std::int8_t>(c);
     e.con_color[c] &= ~unidos[v];
-    const Cuentas k = cuenta(e);
-    const std::uint32_t vacios = e.por_colorear & ~k.alguno;
+    // Only the nodes left with none or one colour matter here.
+    const std::uint32_t vacios = e.por_colorear & ~con_alguno(e);
     if (vacios != 0) {
       const int w = menor(vacios);
       refutados = (std::uint32_t{1} << w) | sin_colores(e, w);
@@ -200,7 +203,7 @@ bool Saturacion::colorea(Estado& e, int v, int c) {
       choques[v] += 2;
       return false;
     }
-    const std::uint32_t forzados = e.por_colorear & ~k.dos;
+    const std::uint32_t forzados = e.por_colorear & ~con_dos(e);
     if (forzados == 0) return true;
     v = menor(forzados);
     c = unico_libre(e, v);

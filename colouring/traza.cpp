@@ -261,7 +261,7 @@ bool BusquedaTrazada::colorea(Estado& e, int v, int c) {
     std::uint32_t vacios = 0, forzados = 0;
     for (std::uint32_t u = e.por_colorear; u != 0; u &= u - 1) {
       const int w = std::countr_zero(u);
-      const int k = std::popcount(libres(e, w));
+      const int k = cuantos_nodos(libres(e, w));
       if (k == 0) vacios |= bit(w);
       if (k == 1) forzados |= bit(w);
     }
@@ -286,7 +286,7 @@ void BusquedaTrazada::aparta(Estado& e) {
   while ((e.revisar &= e.por_colorear) != 0) {
     const int w = std::countr_zero(e.revisar);
     e.revisar &= e.revisar - 1;
-    if (std::popcount(libres(e, w)) > std::popcount(unidos[w] & e.por_colorear)) {
+    if (cuantos_nodos(libres(e, w)) > cuantos_nodos(unidos[w] & e.por_colorear)) {
       quita(e, w);
       apartado[e.apartados++] = static_cast<std::int8_t>(w);
       apartados_ahora |= bit(w);
@@ -299,8 +299,8 @@ int BusquedaTrazada::elige(const Estado& e) const {
   int mejor = -1, menos = 5, mejor_grado = -1;
   for (std::uint32_t u = e.por_colorear; u != 0; u &= u - 1) {
     const int v = std::countr_zero(u);
-    const int k = std::max(2, std::popcount(libres(e, v)));
-    const int grado = 4 * std::popcount(unidos[v] & e.por_colorear) + choques[v];
+    const int k = std::max(2, cuantos_nodos(libres(e, v)));
+    const int grado = 4 * cuantos_nodos(unidos[v] & e.por_colorear) + choques[v];
     if (k < menos || (k == menos && grado > mejor_grado)) mejor = v, menos = k, mejor_grado = grado;
   }
   return mejor;
