@@ -1,6 +1,9 @@
 #include "shell_base/interfaz.h"
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/screen.h"
 #include "shell_base/raton.h"
@@ -61,16 +64,23 @@ void Interfaz() {
 }
 
 void dentro_del_area(const std::function<void()>& dibuja) {
-  constexpr int ancho = platform::screen_width;
-  const platform::Framebuffer antes = platform::framebuffer();
+  constexpr int ancho = platform::screen_width, alto = platform::screen_height;
+  constexpr int arriba = 27, abajo = 348;  // the area's rows, right of column 0
+  const platform::Framebuffer& marco = platform::framebuffer();
+  // Only what lies outside is kept: a third of the screen, not all of it
+  // (a refused drawing's part is drawn through here on every Colorea).
+  const std::vector<std::uint8_t> encima(marco.begin(), marco.begin() + arriba * ancho);
+  const std::vector<std::uint8_t> debajo(marco.begin() + (abajo + 1) * ancho, marco.end());
+  std::array<std::uint8_t, abajo - arriba + 1> izquierda;
+  for (int y = arriba; y <= abajo; y++) izquierda[y - arriba] = marco[y * ancho];
   dibuja();
-  const platform::Framebuffer& ahora = platform::framebuffer();
-  const auto devuelve = [&](int y, int desde, int hasta) {
-    const int fila = y * ancho;
-    if (std::memcmp(&ahora[fila + desde], &antes[fila + desde], hasta - desde) == 0) return;
-    for (int x = desde; x < hasta; x++)
-      if (ahora[fila + x] != antes[fila + x]) putpixel(x, y, antes[fila + x]);
+  const auto devuelve = [&](int y, const std::uint8_t* antes, int hasta) {
+    const std::uint8_t* ahora = &marco[y * ancho];
+    if (std::memcmp(ahora, antes, hasta) == 0) return;
+    for (int x = 0; x < hasta; x++)
+      if (ahora[x] != antes[x]) putpixel(x, y, antes[x]);
   };
-  // Rows above and below the area whole, and the one column left of it.
-  for (int y = 0; y < platform::screen_height; y++) devuelve(y, 0, y >= 27 && y <= 348 ? 1 : ancho);
+  for (int y = 0; y < arriba; y++) devuelve(y, &encima[y * ancho], ancho);
+  for (int y = arriba; y <= abajo; y++) devuelve(y, &izquierda[y - arriba], 1);
+  for (int y = abajo + 1; y < alto; y++) devuelve(y, &debajo[(y - abajo - 1) * ancho], ancho);
 }

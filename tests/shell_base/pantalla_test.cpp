@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "platform/screen.h"
 #include "shell_base/interfaz.h"
 #include "tests/support/harness.h"
 
@@ -122,6 +124,37 @@ TEST(Pintaboton, RaisingAPressedButtonShowsItsOwnRightEdge) {
   EXPECT_EQ(pixel(425, 440), gris_oscuro);
   EXPECT_EQ(pixel(426, 440), gris_oscuro);
   for (int y = 411; y <= 439; y++) ASSERT_EQ(pixel(350, y), gris_oscuro) << "y = " << y;
+}
+
+// What is drawn through dentro_del_area stays inside the drawing area: the
+// title bar, the seams, column 0 and the panel below come back as they were,
+// and the area keeps every pixel drawn, up to its edges.
+TEST(DentroDelArea, PutsBackEverythingOutsideTheAreaAndKeepsWhatIsInside) {
+  harness::ejecuta("");
+  std::vector<int> antes(640 * 480);
+  for (int y = 0; y < 480; y++)
+    for (int x = 0; x < 640; x++) antes[y * 640 + x] = pixel(x, y);
+  dentro_del_area([] {
+    setcolor(4);
+    circle(100, 30, 17);     // reaches the title bar
+    line(0, 100, 639, 360);  // from column 0 down into the panel
+    circle(600, 345, 17);    // reaches the seam and the panel
+    putpixel(1, 27, 4);
+    putpixel(639, 348, 4);
+  });
+  int rojos_dentro = 0;
+  for (int y = 0; y < 480; y++)
+    for (int x = 0; x < 640; x++) {
+      const bool dentro = y >= 27 && y <= 348 && x >= 1;
+      if (!dentro) {
+        ASSERT_EQ(pixel(x, y), antes[y * 640 + x]) << "(" << x << ", " << y << ")";
+      }
+      rojos_dentro += dentro && pixel(x, y) == 4;
+    }
+  EXPECT_EQ(pixel(1, 27), 4);
+  EXPECT_EQ(pixel(639, 348), 4);
+  EXPECT_EQ(pixel(100, 47), 4);  // the first circle's bottom
+  EXPECT_GT(rojos_dentro, 600);
 }
 
 }  // namespace
