@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -231,6 +232,21 @@ Quadrant circle_quadrant(int radius) {
   return points;
 }
 
+// Every node is a circle of the same radius, drawn again on each redraw: the
+// quadrants of small radii are worked out once.
+const Quadrant& known_circle_quadrant(int radius) {
+  constexpr int kept = 64;
+  static std::array<Quadrant, kept + 1> known;
+  static std::array<bool, kept + 1> worked_out{};
+  if (radius > kept) {
+    static Quadrant large;
+    large = circle_quadrant(radius);
+    return large;
+  }
+  if (!worked_out[radius]) known[radius] = circle_quadrant(radius), worked_out[radius] = true;
+  return known[radius];
+}
+
 // Midpoint ellipse in its two regions (x steps while the curve is flatter than
 // 45 degrees, then y steps). Decision values are four times the ellipse
 // function at the midpoint, so they stay integers; 64 bits hold them for any
@@ -268,9 +284,12 @@ Quadrant ellipse_quadrant(std::int64_t a, std::int64_t b) {
   return points;
 }
 
-Quadrant outline_quadrant(int x_radius, int y_radius) {
-  // Equal radii take the circle's own pixels, so a disc is a circle plus its inside.
-  return x_radius == y_radius ? circle_quadrant(x_radius) : ellipse_quadrant(x_radius, y_radius);
+// Equal radii take the circle's own pixels, so a disc is a circle plus its
+// inside; `ellipse` holds the quadrant of unequal ones.
+const Quadrant& outline_quadrant(int x_radius, int y_radius, Quadrant& ellipse) {
+  if (x_radius == y_radius) return known_circle_quadrant(x_radius);
+  ellipse = ellipse_quadrant(x_radius, y_radius);
+  return ellipse;
 }
 
 void draw_outline(int x, int y, const Quadrant& quadrant, std::uint8_t colour) {
@@ -431,12 +450,13 @@ void bar(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t b
 
 void circle(std::int16_t x, std::int16_t y, std::int16_t radius) {
   if (radius < 0) return;
-  stroke([&] { draw_outline(x, y, circle_quadrant(radius), settings.drawing_colour); });
+  stroke([&] { draw_outline(x, y, known_circle_quadrant(radius), settings.drawing_colour); });
 }
 
 void fillellipse(std::int16_t x, std::int16_t y, std::int16_t xradius, std::int16_t yradius) {
   if (xradius < 0 || yradius < 0) return;
-  const Quadrant quadrant = outline_quadrant(xradius, yradius);
+  Quadrant ellipse;
+  const Quadrant& quadrant = outline_quadrant(xradius, yradius, ellipse);
   stroke([&] {
     fill_inside(x, y, xradius, yradius, quadrant, fill_index());
     draw_outline(x, y, quadrant, settings.drawing_colour);
