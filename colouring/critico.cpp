@@ -357,13 +357,15 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   }
   // Where a set takes four colours, a colouring of its 4-core.
   Coloreo ultimo;
+  // Where the drawing has no five mutually joined nodes, no set of it has.
+  const bool con_cinco_unidos = hay_cinco_unidos(nodo(n) - 1, unidos);
   // Whether the set needs five colours; with `tanteo` above 0 it may be
   // left open (sin_decidir) where a short search does not tell.
   auto decide = [&](Nodos nodos, Nodos primeros, int tanteo) {
     nodos = cuatro_nucleo(nodos, unidos);
     ultimo = Coloreo{};
     if (nodos == 0) return Veredicto::coloreable;
-    if ((refutados & ~nodos) == 0 || hay_cinco_unidos(nodos, unidos))
+    if ((refutados & ~nodos) == 0 || (con_cinco_unidos && hay_cinco_unidos(nodos, unidos)))
       return Veredicto::no_coloreable;
     for (const std::vector<Coloreo>* de : {&sin_el_ultimo, &hallados})
       for (const Coloreo& c : *de)
