@@ -232,21 +232,6 @@ Quadrant circle_quadrant(int radius) {
   return points;
 }
 
-// Every node is a circle of the same radius, drawn again on each redraw: the
-// quadrants of small radii are worked out once.
-const Quadrant& known_circle_quadrant(int radius) {
-  constexpr int kept = 64;
-  static std::array<Quadrant, kept + 1> known;
-  static std::array<bool, kept + 1> worked_out{};
-  if (radius > kept) {
-    static Quadrant large;
-    large = circle_quadrant(radius);
-    return large;
-  }
-  if (!worked_out[radius]) known[radius] = circle_quadrant(radius), worked_out[radius] = true;
-  return known[radius];
-}
-
 // Midpoint ellipse in its two regions (x steps while the curve is flatter than
 // 45 degrees, then y steps). Decision values are four times the ellipse
 // function at the midpoint, so they stay integers; 64 bits hold them for any
@@ -285,11 +270,17 @@ Quadrant ellipse_quadrant(std::int64_t a, std::int64_t b) {
 }
 
 // Equal radii take the circle's own pixels, so a disc is a circle plus its
-// inside; `ellipse` holds the quadrant of unequal ones.
-const Quadrant& outline_quadrant(int x_radius, int y_radius, Quadrant& ellipse) {
-  if (x_radius == y_radius) return known_circle_quadrant(x_radius);
-  ellipse = ellipse_quadrant(x_radius, y_radius);
-  return ellipse;
+// inside. Every node is a circle of radius 17, drawn again on each redraw:
+// the circles of small radii are worked out once; any other outline goes
+// into `other`.
+const Quadrant& outline_quadrant(int x_radius, int y_radius, Quadrant& other) {
+  constexpr int kept = 64;
+  static std::array<Quadrant, kept + 1> circles;  // each empty until first drawn
+  if (x_radius != y_radius) return other = ellipse_quadrant(x_radius, y_radius);
+  if (x_radius > kept) return other = circle_quadrant(x_radius);
+  Quadrant& known = circles[x_radius];
+  if (known.empty()) known = circle_quadrant(x_radius);
+  return known;
 }
 
 void draw_outline(int x, int y, const Quadrant& quadrant, std::uint8_t colour) {
@@ -450,13 +441,15 @@ void bar(std::int16_t left, std::int16_t top, std::int16_t right, std::int16_t b
 
 void circle(std::int16_t x, std::int16_t y, std::int16_t radius) {
   if (radius < 0) return;
-  stroke([&] { draw_outline(x, y, known_circle_quadrant(radius), settings.drawing_colour); });
+  Quadrant other;
+  const Quadrant& quadrant = outline_quadrant(radius, radius, other);
+  stroke([&] { draw_outline(x, y, quadrant, settings.drawing_colour); });
 }
 
 void fillellipse(std::int16_t x, std::int16_t y, std::int16_t xradius, std::int16_t yradius) {
   if (xradius < 0 || yradius < 0) return;
-  Quadrant ellipse;
-  const Quadrant& quadrant = outline_quadrant(xradius, yradius, ellipse);
+  Quadrant other;
+  const Quadrant& quadrant = outline_quadrant(xradius, yradius, other);
   stroke([&] {
     fill_inside(x, y, xradius, yradius, quadrant, fill_index());
     draw_outline(x, y, quadrant, settings.drawing_colour);
