@@ -82,8 +82,6 @@ void plot(int x, int y, std::uint8_t colour) {
   frame_changed = true;
 }
 
-// Writes `count` pixels from `first` on, `step` apart, and notes whether any
-// changed: the per-pixel test of plot without its branch.
 // Whether any of the count bytes from `first` is not `colour`, eight at a time.
 bool any_differs(const std::uint8_t* first, int count, std::uint8_t colour) {
   const std::uint64_t all = 0x0101010101010101u * colour;
@@ -98,7 +96,13 @@ bool any_differs(const std::uint8_t* first, int count, std::uint8_t colour) {
   return false;
 }
 
-void write_run(std::uint8_t* first, int count, int step, std::uint8_t colour) {
+// Writes `count` pixels from `first` on, `step` apart, and notes whether any
+// changed: the per-pixel test of plot without its branch. A line is drawn
+// as runs of two or three pixels, one call each, so the call itself cost a
+// quarter of a redraw's edges until forced inline (pop1 of 109 edges,
+// 62 -> 46 us).
+[[gnu::always_inline]] inline void write_run(std::uint8_t* first, int count, int step,
+                                             std::uint8_t colour) {
   if (step == 1 && count >= 64) {  // a long row: compared and filled a word at a time
     frame_changed = frame_changed || any_differs(first, count, colour);
     std::memset(first, colour, count);
