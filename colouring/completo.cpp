@@ -358,31 +358,26 @@ Veredicto tantea_cuatro_colores(int n, const Adyacencia& unidos, int max_partes,
   return por_turnos(n, unidos, colores, nucleo, pista, reparto, max_partes);
 }
 
-bool decide_el_dibujo(int n, const Adyacencia& unidos, std::int16_t* colores, Rechazo& r) {
-  r = Rechazo{};
-  if (n >= antes_sin_el_ultimo) {
-    const int primeros = n - 1;
-    Reparto suyo;
-    if (!cuatro_coloreable(primeros, entre(unidos, todos_los(primeros)), r.colores.data(),
-                           &r.nucleo, nullptr, &suyo)) {
-      r.reparto = suyo;
-      return false;
-    }
-    r.sin_el_ultimo = true;
-    r.reparto.choques[primeros] = choques_del_ultimo;
-  }
-  return cuatro_coloreable(n, unidos, colores, &r.nucleo, nullptr, &r.reparto);
-}
-
 bool busqueda_completa(std::int8_t* vred) {
   std::int16_t colores[max_nodos];
   const Adyacencia unidos = adyacencia_dibujada();
   Rechazo r;
-  if (!decide_el_dibujo(nnodos, unidos, colores, r)) {
+  auto rechaza = [&] {
     ultimo_rechazo = {nnodos, unidos, r};
     vred[0] = -1;
     return false;
+  };
+  if (nnodos >= antes_sin_el_ultimo) {
+    const int primeros = nnodos - 1;
+    const Adyacencia sin_el_ultimo = entre(unidos, todos_los(primeros));
+    Reparto suyo;
+    if (!cuatro_coloreable(primeros, sin_el_ultimo, r.colores.data(), &r.nucleo, nullptr, &suyo)) {
+      r.reparto = suyo;
+      return rechaza();
+    }
+    r.sin_el_ultimo = true;
   }
+  if (!cuatro_coloreable(nnodos, unidos, colores, &r.nucleo, nullptr, &r.reparto)) return rechaza();
   for (int i = 0; i < nnodos; i++)
     for (int k = 1; k <= 4; k++) vred[variable_de(i, k)] = k == colores[i] ? 1 : 0;
   return true;

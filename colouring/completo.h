@@ -40,8 +40,7 @@
 // clause search of its own pairs alone.
 //
 // busqueda_completa first decides the drawing less its newest node, then,
-// where that takes four colours, the whole drawing afresh, from no conflicts
-// but those it counts the newest node in (choques_del_ultimo): a refusal of the
+// where that takes four colours, the whole drawing afresh: a refusal of the
 // first rests on older nodes only, so the part to blame, which must first
 // ask whether the drawing needs five colours without its newest node, has
 // its answer either way. It keeps its last refusal, for the part to blame
@@ -103,8 +102,8 @@ struct Reparto {
 // rests on the newest node too); asked first, a refusal of it is Colorea's,
 // and a colouring of it answers the rule and every smaller first nodes'
 // set at once. The whole drawing is then searched afresh, not from the
-// first one's conflicts (but see choques_del_ultimo). On the 173
-// adversarial refused drawings, the
+// first one's conflicts, so that a drawing that takes four colours gets the
+// colouring it got alone. On the 173 adversarial refused drawings, the
 // solve and the part together: 145,957 -> 122,920 splits, the worst drawing
 // 3,334 -> 1,686; the 80 four-colourable ones pay the second search, 7,794
 // -> 9,698 (worst 265 -> 408). The two taking turns instead cost the
@@ -114,17 +113,6 @@ struct Reparto {
 // traced search do so from this many nodes on: fewer less one cannot need
 // five colours.
 constexpr int antes_sin_el_ultimo = 6;
-
-// Where the drawing less its newest node takes four colours, every refusal
-// of the drawing rests on that node, and so the whole drawing's search
-// starts with it counted in so many conflicts (three neighbours more, for
-// the order of splits): it splits there first where its choices tie. On the
-// 188 adversarial refused drawings, the solve and the part together:
-// 148,936 -> 132,832 splits, the worst drawing 2,388 -> 1,621; the 98
-// four-colourable ones 35,928 -> 23,671 (worst 1,739 -> 1,149). With 8:
-// the worst refused 2,074; with 16: 133,701 and 1,785; with 32: 139,621
-// and 1,871.
-constexpr int choques_del_ultimo = 12;
 
 bool cuatro_coloreable(int n, const Adyacencia& unidos, std::int16_t* colores,
                        std::uint32_t* nucleo = nullptr, const std::int16_t* pista = nullptr,
@@ -150,11 +138,6 @@ struct Rechazo {
   std::array<std::int16_t, max_nodos> colores{};
 };
 Rechazo rechazo_conocido(int n, const Adyacencia& unidos);
-
-// busqueda_completa's decision on any graph of up to 30 nodes, touching no
-// global: its colouring where four colours suffice, else false with `r` the
-// refusal it keeps.
-bool decide_el_dibujo(int n, const Adyacencia& unidos, std::int16_t* colores, Rechazo& r);
 
 // The clause search alone, with no budget, as cuatro_coloreable takes turns
 // with it; `nucleo` as for cuatro_coloreable.

@@ -430,9 +430,9 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     return v.i;
   };
   // The part as it stands is checked with every node of it counted in a
-  // conflict more, as the nodes kept are in each check: on the 188
-  // adversarial refused drawings the part 84,930 -> 81,717 splits, the
-  // worst drawing, with Colorea's own, 2,700 -> 2,388.
+  // conflict more, as the nodes kept are in each check: on the 200
+  // adversarial refused drawings the part 95,911 -> 93,644 splits, the
+  // worst drawing, with Colorea's own, 2,700 -> 2,649.
   for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
     if (i < 0) {
       if (necesita_cinco(parte, parte)) break;

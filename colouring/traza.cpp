@@ -216,7 +216,7 @@ class BusquedaTrazada : Grabador {
   int elige(const Estado& e) const;
   Veredicto busca(const Estado& e);
   Veredicto por_partes(Estado e);
-  Veredicto por_turnos(std::uint32_t nodos, const Choques& al_principio);
+  Veredicto por_turnos(std::uint32_t nodos);
   void empieza_de_nuevo(std::uint32_t raiz);
   void sigue_con_el_ultimo();
   void colorea_apartados(int apartados);
@@ -401,7 +401,7 @@ void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
 // stopped in Colorea; here it starts again from the top, from the
 // conflicts it began with, and so makes again the splits it made before,
 // then as many more. Until one decides, or the splits allowed run out.
-Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos, const Choques& al_principio) {
+Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos) {
   Estado e;
   e.por_colorear = nodos;
   e.con_color.fill(e.por_colorear);
@@ -410,8 +410,8 @@ Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos, const Choques& al_pri
   e.apartados = 0;
   aparta(e);
   const std::uint32_t raiz = apartados_ahora;
-  std::vector<Choques> desde;      // per search begun, the conflicts it began with
-  Choques ultimos = al_principio;  // the newest's, at the end of its first turn
+  std::vector<Choques> desde;  // per search begun, the conflicts it began with
+  Choques ultimos{};           // the newest's, at the end of its first turn
   Veredicto r = Veredicto::sin_decidir;
   bool primera = true;
   for (int tramo = primer_tramo; r == Veredicto::sin_decidir; tramo *= crece_tramo) {
@@ -435,20 +435,18 @@ Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos, const Choques& al_pri
 
 // As Colorea, the drawing less its newest node first, that node's pairs
 // left out; where that takes four colours, every value goes and the whole
-// drawing is searched afresh, from no conflicts but the newest node's.
+// drawing is searched afresh, from no conflicts.
 Veredicto BusquedaTrazada::resuelve(std::int16_t* colores) {
   const int n = t.n;
-  Choques del_ultimo{};
   if (n >= antes_sin_el_ultimo) {
     paso(Clase::sin_el_ultimo).nodo = static_cast<std::int8_t>(n - 1);
     for (int i = 0; i < n; i++) unidos[i] &= ~bit(n - 1);
     unidos[n - 1] = 0;
-    const Veredicto r = por_turnos(bit(n - 1) - 1, {});
+    const Veredicto r = por_turnos(bit(n - 1) - 1);
     if (r != Veredicto::coloreable) return r;
     sigue_con_el_ultimo();
-    del_ultimo[n - 1] = choques_del_ultimo;
   }
-  const Veredicto r = por_turnos(bit(n) - 1, del_ultimo);
+  const Veredicto r = por_turnos(bit(n) - 1);
   if (r != Veredicto::coloreable) return r;
   for (int i = 0; i < n; i++) colores[i] = static_cast<std::int16_t>(color[i] + 1);
   return Veredicto::coloreable;
@@ -666,8 +664,7 @@ void traza_colorea(Traza& t) {
   std::int16_t trazados[max_nodos] = {};
   const Veredicto trazado = BusquedaTrazada(t, max_partes_trazadas).resuelve(trazados);
   t.agotada = trazado == Veredicto::sin_decidir;
-  Rechazo rechazo;
-  const bool coloreable = decide_el_dibujo(t.n, t.unidos, colores, rechazo);
+  const bool coloreable = cuatro_coloreable(t.n, t.unidos, colores);
   t.seguida = trazado == (coloreable ? Veredicto::coloreable : Veredicto::no_coloreable) &&
               (!coloreable || std::equal(colores, colores + t.n, trazados));
   termina(t, Nivel::busqueda, coloreable, colores);

@@ -8,8 +8,7 @@
 // literal of the first active row set true, never undone); where it meets an
 // empty clause, the search on the graph, from antes_sin_el_ultimo nodes on
 // first on the drawing less its newest node, that node's pairs left out,
-// and where that takes four colours then on the whole drawing afresh, the
-// newest node counted in choques_del_ultimo conflicts (each
+// and where that takes four colours then on the whole drawing afresh (each
 // connected part in turn, the
 // fewest colours open first, then the most neighbours still to colour, four
 // to each count of the node's conflicts (three where it was left without a
@@ -65,7 +64,7 @@ struct PasoTraza {
   bool valor = false;                    // propaga, decide: the value given
   bool apartado = false;                 // decide: a node set aside takes its colour at the end
   bool reinicio = false;                 // retrocede: the search starts again from the top
-  bool entero = false;                   // retrocede: ... on the whole drawing, afresh
+  bool entero = false;                   // retrocede: ... on the whole drawing, from no conflicts
   std::int8_t nodo = -1;                 // node index the step is about, or -1
   std::int8_t color = 0;                 // its colour 1 to 4, or 0
   std::int16_t variable = 0;             // 1 .. 4n, or 0

@@ -328,8 +328,7 @@ TEST_F(BusquedaCompleta, KeepsItsLastRefusalForThatGraphAlone) {
 // five colours, the refusal kept rests on older nodes only, though the
 // whole drawing's own refusal rests on the newest too; where it takes four,
 // its colouring is kept beside the refusal, and a drawing that takes four
-// colours is painted with a colouring of the whole drawing, not of the
-// drawing less its newest node.
+// colours is painted as its own search alone colours it.
 TEST_F(BusquedaCompleta, DecidesTheDrawingLessItsNewestNodeFirst) {
   const Adyacencia unidos = adyacencia_de(casi_a_tiempo);
   std::uint32_t entero = 0;
@@ -363,20 +362,11 @@ TEST_F(BusquedaCompleta, DecidesTheDrawingLessItsNewestNodeFirst) {
     SCOPED_TRACE(describe(g));
     dibuja(g);
     desciende();
-    const Adyacencia g_unidos = adyacencia_de(g);
-    if (vreduce[0] != -1 || !cuatro_coloreable(g.nodos, g_unidos, nullptr)) continue;
+    std::int16_t solo[max_nodos];
+    if (vreduce[0] != -1 || !cuatro_coloreable(g.nodos, adyacencia_de(g), solo)) continue;
     buscados++;
     ASSERT_TRUE(busqueda_completa(vreduce));
-    std::int16_t pintado[max_nodos] = {};
-    for (int v = 0; v < 4 * g.nodos; v++) {
-      EXPECT_TRUE(vreduce[v] == 0 || vreduce[v] == 1) << v;
-      if (vreduce[v] == 1) pintado[v / 4] += static_cast<std::int16_t>(v % 4 + 1);
-    }
-    for (int i = 0; i < g.nodos; i++) {
-      EXPECT_EQ(std::count(vreduce + 4 * i, vreduce + 4 * i + 4, 1), 1) << i;
-      for (int j = i + 1; j < g.nodos; j++)
-        EXPECT_TRUE(!(g_unidos[i] >> j & 1) || pintado[i] != pintado[j]) << i << "-" << j;
-    }
+    for (int i = 0; i < g.nodos; i++) EXPECT_EQ(vreduce[4 * i + solo[i] - 1], 1) << i;
   }
   EXPECT_GT(buscados, 5);
 }

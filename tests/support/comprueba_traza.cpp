@@ -361,10 +361,6 @@ void Repaso::retrocede(const Objeto& o) {
     exige(o.l("undone") == std::vector<long>(rastro.begin(), rastro.end()),
           "goes on to the whole drawing keeping values");
     limpia();
-    // Every refusal of the whole drawing now rests on its newest node: it
-    // starts counted in 12 conflicts.
-    choques[g.n - 1] = 12;
-    desde.assign(1, choques);
     return;
   }
   const long keep = o.n("keep");
