@@ -36,11 +36,11 @@
 //   the last refusal was found in (a first turn of 64 splits again threw
 //   away, on the adversarial drawings, two turns a refusal); and the nodes
 //   kept so far and those known to stay, which are, but for any the 4-core
-//   drops later, in the part, count one conflict more. Splitting on those
+//   drops later, in the part, count two neighbours more. Splitting on those
 //   alone first took some of the adversarial drawings' sets ten thousand
 //   splits (every colouring of a dozen such nodes refuted again); so
 //   nudged, some hundreds.
-// - A check that a short search (16 splits) leaves open leaves its node out
+// - A check that a short search (24 splits) leaves open leaves its node out
 //   on trust. Every later set lies within the one it was left out of, so a
 //   later refusal shows it right, and the part's own at the end does at the
 //   latest; a colouring of the part as it then stands shows the last one so
@@ -65,9 +65,19 @@ namespace {
 // trust: most sets that take four colours are coloured in a dozen, from the
 // colouring of the set before; the refusals of the sets that hold the part
 // and a few nodes more take hundreds. On the 140 adversarial drawings 16 did
-// best: the part 69,769 splits, the worst drawing 1,951 with Colorea's own
-// (12: 74,398; 20: 72,090; 32: 88,514 and 3,197; 8: 118,151).
-constexpr int partes_de_tanteo = 16;
+// best then: the part 69,769 splits, the worst drawing 1,951 with Colorea's
+// own (12: 74,398; 20: 72,090; 32: 88,514 and 3,197; 8: 118,151). On the
+// 206 of a later engine, with the nodes kept two neighbours ahead, 24 did:
+// the part 91,887 and the worst 2,083 (16: 101,317 and 2,446; 20: 95,719
+// and 2,226; 28: 94,881 and 2,162; 32: 97,374 and 2,081).
+constexpr int partes_de_tanteo = 24;
+
+// How far ahead the nodes kept so far stand in a check's order of splits,
+// in the conflicts it counts (four to a neighbour yet to be coloured). On
+// the 206 adversarial refused drawings two neighbours did best against the
+// worst: 2,083 splits with Colorea's own, the part 91,887 (one: 2,269 and
+// 89,179).
+constexpr int ventaja_de_los_primeros = 8;
 
 // The latest colourings found that a check tries to repair (por_kempe)
 // before it searches. The hard sets that take four colours, the part as it
@@ -281,8 +291,8 @@ bool rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
 
 // The complete search on the subgraph of `nodos`, renumbered from 0, or with
 // `tanteo` above 0 the search by saturation for so many splits alone, with
-// each of `primeros` counted in one conflict more than the searches before
-// met it in, as a neighbour more for the order of splits; where four colours
+// each of `primeros` ahead in the order of splits of where the conflicts
+// the searches before met it in put it; where four colours
 // suffice their colouring is written to `c`, where they do not the nodes
 // that need five on their own to `refutados`.
 Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
@@ -303,7 +313,8 @@ Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* ce
   std::uint32_t nucleo = 0;
   Reparto suyo{reparto.partes_por_conflicto, {}, reparto.tramo};
   for (int a = 0; a < m; a++)
-    suyo.choques[a] = reparto.choques[indice[a]] + (contiene(primeros, indice[a]) ? 4 : 0);
+    suyo.choques[a] =
+        reparto.choques[indice[a]] + (contiene(primeros, indice[a]) ? ventaja_de_los_primeros : 0);
   const std::int16_t* const su_pista = cerca == nullptr ? nullptr : pista;
   Veredicto v;
   if (tanteo > 0)
@@ -429,8 +440,8 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     imprescindibles = v.imprescindibles;
     return v.i;
   };
-  // The part as it stands is checked with every node of it counted in a
-  // conflict more, as the nodes kept are in each check: on the 200
+  // The part as it stands is checked with every node of it ahead, as the
+  // nodes kept are in each check: on the 200
   // adversarial refused drawings the part 95,911 -> 93,644 splits, the
   // worst drawing, with Colorea's own, 2,700 -> 2,649.
   for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
