@@ -40,7 +40,7 @@
 //   alone first took some of the adversarial drawings' sets ten thousand
 //   splits (every colouring of a dozen such nodes refuted again); so
 //   nudged, some hundreds.
-// - A check that a short search (32 splits) leaves open leaves its node out
+// - A check that a short search (16 splits) leaves open leaves its node out
 //   on trust. Every later set lies within the one it was left out of, so a
 //   later refusal shows it right, and the part's own at the end does at the
 //   latest; a colouring of the part as it then stands shows the last one so
@@ -67,17 +67,18 @@ namespace {
 // and a few nodes more take hundreds. On the 140 adversarial drawings 16 did
 // best then: the part 69,769 splits, the worst drawing 1,951 with Colorea's
 // own (12: 74,398; 20: 72,090; 32: 88,514 and 3,197; 8: 118,151). On the
-// 218 of a later engine 32 did: the part 104,584 and the worst 2,529 (16:
-// 115,772 and 3,032; 24: 99,466 and 2,999; 28: 105,706 and 2,919; 40:
-// 105,696 and 2,469; 48: 109,239 and 2,618).
-constexpr int partes_de_tanteo = 32;
+// 230 of a later engine it did best against the worst again, 3,295 splits
+// with the part's 126,142 (24: 3,453 and 109,236; 28: 3,438; 32: 3,866, and
+// 2,529 on the 218 before an hour of adversarial search against it; 40:
+// 3,347; 48: 3,529): the others split less in all, more at the worst.
+constexpr int partes_de_tanteo = 16;
 
 // How far ahead the nodes kept so far stand in a check's order of splits,
 // in the conflicts it counts (four to a neighbour yet to be coloured). Two
 // neighbours did better on the 206 adversarial refused drawings of its
 // day (the worst 2,083 splits with Colorea's own, against 2,269 with 24
 // splits before trust), but an hour of adversarial search against that
-// found twelve on which it took up to 3,583.
+// found drawings it took up to 3,583 on (one neighbour: 2,999).
 constexpr int ventaja_de_los_primeros = 4;
 
 // The latest colourings found that a check tries to repair (por_kempe)
