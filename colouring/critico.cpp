@@ -293,10 +293,10 @@ bool rota(Nodos q, Coloreo c, Nodos fuera, const Adyacencia& unidos, Nodos& impr
 
 // The complete search on the subgraph of `nodos`, renumbered from 0, or with
 // `tanteo` above 0 the search by saturation for so many splits alone, with
-// each of `primeros` ahead in the order of splits of where the conflicts
-// the searches before met it in put it; where four colours
-// suffice their colouring is written to `c`, where they do not the nodes
-// that need five on their own to `refutados`.
+// each of `primeros` put ahead in the order of splits (past where the
+// conflicts of the searches before put it); where four colours suffice
+// their colouring is written to `c`, where they do not the nodes that need
+// five on their own to `refutados`.
 Veredicto cuatro_bastan(Nodos nodos, const Adyacencia& unidos, const Coloreo* cerca, Coloreo& c,
                         Nodos& refutados, Reparto& reparto, Nodos primeros, int tanteo) {
   int indice[max_nodos], nuevo[max_nodos];
@@ -443,9 +443,9 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
     return v.i;
   };
   // The part as it stands is checked with every node of it ahead, as the
-  // nodes kept are in each check: on the 200
-  // adversarial refused drawings the part 95,911 -> 93,644 splits, the
-  // worst drawing, with Colorea's own, 2,700 -> 2,649.
+  // nodes kept are in each check: on the 200 adversarial refused drawings
+  // the part 95,911 -> 93,644 splits, the worst drawing, with Colorea's
+  // own, 2,700 -> 2,649.
   for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
     if (i < 0) {
       if (necesita_cinco(parte, parte)) break;
