@@ -1,21 +1,20 @@
 // Four-colouring put to the two searches: the search by saturation
 // (saturacion.h) and the clause search (busqueda.h) on the clauses of the
 // clause matrix, each node's "has some colour" clause guarded by a selector
-// assumed true, the four colours' symmetry broken, a head start for the
-// most joined nodes, and the model read back as colours.
+// assumed true, the four colours' symmetry broken, a head start for the most
+// joined nodes, and the model read back as colours.
 //
 // Neither search is the faster on every drawing: the search by saturation
 // decides most of them in a few splits, and Mycielski-type ones in a few
-// thousand, well before the clause search would (the README has the
-// figures); but
-// a small part that needs five colours, hidden among nodes that do not set
-// themselves aside, it refutes again under every colouring of the others,
-// where the clause search learns why once. So they take turns, each time
-// with twice the budget: the drawing costs a few times what the better of
-// the two needs on it, never what the worse one needs. And each turn of
-// the search by saturation begins a new one from the conflicts met before,
-// which then splits on the hidden part first and refutes it once, while
-// those begun before go on: one that was about to refuse still does.
+// thousand, well before the clause search would (the README has the figures);
+// but a small part that needs five colours, hidden among nodes that do not set
+// themselves aside, it refutes again under every colouring of the others, where
+// the clause search learns why once. So they take turns, each time with twice
+// the budget: the drawing costs a few times what the better of the two needs on
+// it, never what the worse one needs. And each turn of the search by saturation
+// begins a new one from the conflicts met before, which then splits on the
+// hidden part first and refutes it once, while the one begun at the turn before
+// goes on: one that was about to refuse still does.
 #include "colouring/completo.h"
 
 #include <algorithm>
@@ -305,9 +304,9 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
   const int primero = max_partes > 0 ? max_partes : reparto->tramo;
   for (int partes = primero, antes = 0;;
        antes = partes, partes = static_cast<int>(std::min(long{crece_tramo} * partes, 1L << 30))) {
-    // Each search begun before goes on, the newest first, until it too has
-    // made `partes` splits; then a new one, from the conflicts the newest
-    // had met when the turn began.
+    // The search begun at the turn before goes on until it too has made
+    // `partes` splits, and any begun earlier is dropped; then a new one,
+    // from the conflicts the one before had met when the turn began.
     const Choques desde = en_curso.empty() ? reparto->choques : en_curso.back()->busqueda.choques();
     auto turno = [&](EnCurso& e, int mas, int tramo) {
       v = e.busqueda.avanza(mas, propios, &su_nucleo);
@@ -317,8 +316,8 @@ Veredicto por_turnos(int n, const Adyacencia& unidos, std::int16_t* colores, std
       reparto->tramo = tramo;
       if (por_clausulas) reparto->partes_por_conflicto = partes_a_saturacion;
     };
-    for (auto e = en_curso.rbegin(); e != en_curso.rend() && v == Veredicto::sin_decidir; ++e)
-      turno(**e, partes - antes, antes);
+    if (en_curso.size() > 1) en_curso.erase(en_curso.begin());
+    if (!en_curso.empty()) turno(*en_curso.back(), partes - antes, antes);
     if (v == Veredicto::sin_decidir) {
       en_curso.push_back(std::make_unique<EnCurso>(n, unidos, pista, &desde));
       turno(*en_curso.back(), partes, partes);

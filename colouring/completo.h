@@ -20,11 +20,11 @@
 // 128, 256 and 512 splits, 32 conflicts, 1,024 splits, 64 more conflicts,
 // and so on (Reparto, below, may change the share and the first turn; a
 // turn of fewer than 32 conflicts is left out). Each turn of the search by
-// saturation begins a new one, from nothing but the conflicts the newest
-// before it met, so that it splits first where they lay; but first every
-// one begun before goes on where it stopped, the newest first, until it
-// too has made the turn's splits. The clause search goes on where it
-// stopped. So drawings do reach the clause search within Colorea, by
+// saturation begins a new one, from nothing but the conflicts the one
+// before it met, so that it splits first where they lay; but first the one
+// begun at the turn before goes on where it stopped until it too has made
+// the turn's splits, and any begun earlier is dropped. The clause search
+// goes on where it stopped. So drawings do reach the clause search within Colorea, by
 // design: any that the searches by saturation leave undecided after their
 // turns of 512 splits, and the clause search decides some of them first.
 //
@@ -56,15 +56,23 @@
 
 // The first turn of the search by saturation, in splits; every turn after
 // has twice the one before, and so every search begun goes on to twice its
-// splits, as the step view's traced search does too (traza.h). Most
-// drawings are decided within the first. A drawing that needs five colours
-// is refused, once the conflicts met point at its reason, within some
-// hundreds of splits, but often early in a turn, and not always sooner by
-// a search begun later: on the 167 adversarial drawings, searches that
-// started again at each turn and threw the one before away made a drawing's
-// refusal in 1,565 splits where the first search alone needed 199 and the
-// second 138 (its turn was 128). Going on with every search begun: the
-// worst drawing, the solve and the part together, 3,117 -> 1,847 splits.
+// splits, then makes way, as the step view's traced search does too
+// (traza.h). Most drawings are decided within the first. A drawing that
+// needs five colours is refused, once the conflicts met point at its
+// reason, within some hundreds of splits, but often early in a turn, and
+// not always sooner by a search begun later: on the 167 adversarial
+// drawings, searches that started again at each turn and threw the one
+// before away made a drawing's refusal in 1,565 splits where the first
+// search alone needed 199 and the second 138 (its turn was 128). Going on
+// with every search begun: the worst drawing, the solve and the part
+// together, 3,117 -> 1,847 splits. But on the 230 adversarial refused
+// drawings found against that, the searches begun before the turn before
+// went on in vain: going on with that one alone, the solve 121,594 ->
+// 104,058 splits and the worst drawing 3,295 -> 2,655, the 116
+// four-colourable ones 68,289 -> 60,735 (the worst 1,949 -> 1,990); with
+// the two begun before it, the worst 3,039; throwing each away at the
+// next turn, 2,560, but the worst drawing with a small part hidden in a
+// 4-core twice as slow (336 -> 659).
 // With four times the last the slowest refusals of the 158 adversarial
 // drawings threw away 1,344 splits to find one in 285 of a turn of 4,096;
 // three times and Luby's sequence did worse than twice, and a first turn

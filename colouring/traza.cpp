@@ -395,12 +395,12 @@ void BusquedaTrazada::empieza_de_nuevo(std::uint32_t raiz) {
 }
 
 // Turns of splits as Colorea's searches by saturation take them
-// (completo.h), on `nodos`: at each turn every search begun before, the
-// newest first, then a new one from the conflicts the newest had met by the
-// end of its first turn. A search begun before goes on from where it
-// stopped in Colorea; here it starts again from the top, from the
-// conflicts it began with, and so makes again the splits it made before,
-// then as many more. Until one decides, or the splits allowed run out.
+// (completo.h), on `nodos`: at each turn the search begun at the turn
+// before, then a new one from the conflicts that one had met by the end of
+// its first turn. The one begun before goes on from where it stopped in
+// Colorea; here it starts again from the top, from the conflicts it began
+// with, and so makes again the splits it made before, then as many more.
+// Until one decides, or the splits allowed run out.
 Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos) {
   Estado e;
   e.por_colorear = nodos;
@@ -417,8 +417,8 @@ Veredicto BusquedaTrazada::por_turnos(std::uint32_t nodos) {
   for (int tramo = primer_tramo; r == Veredicto::sin_decidir; tramo *= crece_tramo) {
     desde.push_back(ultimos);
     const std::size_t nueva = desde.size() - 1;
-    for (std::size_t paso = 0; paso <= nueva && r == Veredicto::sin_decidir; paso++) {
-      const std::size_t busqueda = paso < nueva ? nueva - 1 - paso : nueva;
+    for (std::size_t busqueda = nueva == 0 ? 0 : nueva - 1;
+         busqueda <= nueva && r == Veredicto::sin_decidir; busqueda++) {
       if (total_restante == 0) return r;
       if (!primera) empieza_de_nuevo(raiz);
       primera = false;

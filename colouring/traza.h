@@ -18,11 +18,11 @@
 // more colours open than neighbours still to colour is set aside and takes
 // its lowest open colour at the end, the last set aside first; in turns of
 // primer_tramo splits, then crece_tramo times as many each time, as
-// Colorea's: at each turn every search begun before, the newest first,
-// goes on to the turn's splits, shown again from the top from the
-// conflicts it began with, then a new one begins from the conflicts the
-// newest had met by the end of its first turn); then Colorea's own
-// outcome, and the part to blame of a refusal.
+// Colorea's: at each turn the search begun at the turn before goes on to
+// the turn's splits, shown again from the top from the conflicts it began
+// with, then a new one begins from the conflicts that one had met by the
+// end of its first turn); then Colorea's own outcome, and the part to
+// blame of a refusal.
 // Level 3 is a clause search with learning on the same clauses: the
 // descent's decision rule, a clause learnt at every conflict (the first cut
 // through one literal of the conflict's level), a jump back to the level

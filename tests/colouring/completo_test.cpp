@@ -232,6 +232,40 @@ TEST(CuatroColoreable, GoesOnWithTheSearchesBegunBeforeANewOne) {
   EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
 }
 
+// A refused drawing the adversarial search found, on which the first search
+// by saturation refutes within its third turn, and the searches begun at the
+// second and third turns need more than their first two.
+const Grafo tarde_para_la_primera{
+    30, {{4, 7},   {9, 19},  {26, 3},  {8, 16},  {29, 24}, {16, 19}, {18, 28}, {24, 27}, {3, 22},
+         {1, 28},  {14, 0},  {12, 5},  {13, 22}, {20, 11}, {11, 7},  {2, 11},  {2, 10},  {1, 16},
+         {20, 22}, {14, 13}, {5, 14},  {6, 10},  {27, 14}, {13, 26}, {0, 9},   {17, 26}, {5, 2},
+         {12, 6},  {4, 20},  {1, 8},   {6, 3},   {13, 4},  {11, 3},  {28, 27}, {28, 6},  {15, 5},
+         {29, 16}, {23, 25}, {2, 25},  {24, 11}, {13, 15}, {27, 21}, {8, 4},   {9, 25},  {19, 20},
+         {17, 10}, {19, 8},  {22, 2},  {5, 4},   {21, 12}, {21, 26}, {15, 20}, {9, 3},   {4, 3},
+         {10, 16}, {2, 0},   {17, 22}, {14, 11}, {23, 19}, {25, 26}, {18, 25}, {22, 14}, {13, 2},
+         {28, 13}, {22, 21}, {29, 9},  {27, 3},  {23, 11}, {16, 20}, {0, 24},  {6, 25},  {7, 17},
+         {28, 0},  {19, 6},  {23, 18}, {15, 9},  {1, 18},  {29, 27}, {21, 5},  {18, 21}, {27, 15},
+         {4, 25},  {29, 7},  {11, 16}, {6, 15},  {1, 12},  {7, 19},  {10, 8},  {17, 5},  {17, 25},
+         {8, 29},  {26, 0},  {18, 24}, {21, 9},  {20, 10}, {7, 0},   {27, 1},  {17, 24}, {1, 6},
+         {20, 28}, {21, 7},  {23, 8},  {18, 29}, {17, 28}, {4, 24},  {7, 15}}};
+
+// Only the search begun at the turn before goes on: the first is dropped at
+// the third turn, though it would refuse within it, and the third refuses
+// at the fourth, going on from its own turn.
+TEST(CuatroColoreable, GoesOnOnlyWithTheSearchBegunAtTheTurnBefore) {
+  const Adyacencia unidos = adyacencia_de(tarde_para_la_primera);
+  std::int16_t colores[max_nodos];
+  constexpr int segundo = crece_tramo * primer_tramo, tercero = crece_tramo * segundo;
+  SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
+  ASSERT_EQ(primera.avanza(segundo, colores), Veredicto::sin_decidir);
+  ASSERT_EQ(primera.avanza(tercero - segundo, colores), Veredicto::no_coloreable);
+  Reparto reparto;
+  std::uint32_t nucleo = 0;
+  ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
+  EXPECT_EQ(reparto.tramo, tercero);
+  EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
+}
+
 // However the turns are shared, and whatever conflicts the search by
 // saturation starts from, the verdict is the same and so is whether the set
 // written needs five colours.

@@ -1,5 +1,6 @@
 #include "tests/support/comprueba_traza.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -167,10 +168,9 @@ class Repaso {
   std::vector<std::uint32_t> razon;
   int ultimo_coloreado = -1;
   // The splits of the search's turn under way, and the splits it may make:
-  // 64, then twice as many at each turn. A turn is made of as many searches
-  // as have begun: those begun before, the newest first, each from the
-  // conflicts it began with, then a new one from those the newest had met
-  // by the end of its first turn.
+  // 64, then twice as many at each turn. A turn is made of the search begun
+  // at the turn before, from the conflicts it began with, then a new one
+  // from those that one had met by the end of its first turn.
   long partes_del_tramo = 0, tramo = 64;
   std::vector<std::vector<int>> desde;
   std::size_t en_el_tramo = 0;
@@ -387,13 +387,12 @@ void Repaso::retrocede(const Objeto& o) {
     exige(keep == 0, "starts again from elsewhere than the top");
     exige(partes_del_tramo == tramo, "starts again before its turn's splits ran out");
     partes_del_tramo = 0;
-    if (++en_el_tramo == desde.size()) {
+    if (++en_el_tramo == std::min<std::size_t>(desde.size(), 2)) {
       desde.push_back(choques);
       en_el_tramo = 0;
       tramo *= 2;
     }
-    choques =
-        desde[en_el_tramo + 1 < desde.size() ? desde.size() - 2 - en_el_tramo : desde.size() - 1];
+    choques = en_el_tramo == 0 && desde.size() > 1 ? desde[desde.size() - 2] : desde.back();
     intentos.clear();
     return;
   }
