@@ -24,9 +24,10 @@
 // before it met, so that it splits first where they lay; but first the one
 // begun at the turn before goes on where it stopped until it too has made
 // the turn's splits, and any begun earlier is dropped. The clause search
-// goes on where it stopped. So drawings do reach the clause search within Colorea, by
-// design: any that the searches by saturation leave undecided after their
-// turns of 512 splits, and the clause search decides some of them first.
+// goes on where it stopped. So drawings do reach the clause search within
+// Colorea, by design: any that the searches by saturation leave undecided
+// after their turns of 512 splits, and the clause search decides some of
+// them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
 // the search by saturation to try first (saturacion.h). Where no colouring

@@ -56,7 +56,7 @@ using Choques = std::array<std::int32_t, max_nodos>;
 // The same search kept between calls: each avanza may make max_partes more
 // splits and goes on where the last one stopped. Once decided it answers the
 // same again. (cuatro_coloreable begins a new one at each turn, handing on
-// the conflicts, and goes on with the ones before.)
+// the conflicts, and goes on with the one begun at the turn before.)
 // `unidos`, `pista` and `arbol` must outlive it; the tree grows across calls.
 // Given `choques`, another search's counts, it starts from them: a caller
 // asking about sets of one drawing's nodes again and again has each search

@@ -215,9 +215,10 @@ const Grafo casi_a_tiempo{
          {24, 23}, {10, 1},  {23, 5},  {25, 26}, {9, 13},  {16, 15}, {26, 17}, {2, 19},  {8, 12},
          {16, 4},  {9, 17},  {1, 16},  {22, 6},  {27, 22}, {22, 16}, {25, 28}}};
 
-// Each turn the searches begun before go on first: the first search
-// refuses in the second turn, and the next first turn is the one before it.
-TEST(CuatroColoreable, GoesOnWithTheSearchesBegunBeforeANewOne) {
+// Each turn the search begun at the turn before goes on first: the first
+// search refuses in the second turn, and the next first turn is the one
+// before it.
+TEST(CuatroColoreable, GoesOnWithTheSearchBegunBeforeANewOne) {
   const Adyacencia unidos = adyacencia_de(casi_a_tiempo);
   std::int16_t colores[max_nodos];
   SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
@@ -233,8 +234,8 @@ TEST(CuatroColoreable, GoesOnWithTheSearchesBegunBeforeANewOne) {
 }
 
 // A refused drawing the adversarial search found, on which the first search
-// by saturation refutes within its third turn, and the searches begun at the
-// second and third turns need more than their first two.
+// by saturation refutes within its third turn, the one begun at the second
+// turn not within its two, and the one begun at the third within its two.
 const Grafo tarde_para_la_primera{
     30, {{4, 7},   {9, 19},  {26, 3},  {8, 16},  {29, 24}, {16, 19}, {18, 28}, {24, 27}, {3, 22},
          {1, 28},  {14, 0},  {12, 5},  {13, 22}, {20, 11}, {11, 7},  {2, 11},  {2, 10},  {1, 16},
