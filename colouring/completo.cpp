@@ -45,8 +45,10 @@ constexpr int partes_a_saturacion = 64, partes_a_clausulas = 4;
 // slowest the clause search took 7 to 24 % of the time, its instructions
 // running at half the speed of the search by saturation's; without the
 // turns of 8 and 16 conflicts, 0 to 15 %, and 7 % fewer instructions over
-// the 158, the same splits.
-constexpr long menos_conflictos = 32;
+// the 158, the same splits. Nor did a turn of 32 conflicts decide any: of
+// the 358 adversarial drawings 21 refused ones met one, and on the 40
+// slowest the clause search took a tenth of the time.
+constexpr long menos_conflictos = 64;
 
 // Variable 4i + k - 1 stands for node i having colour k (1..4); with n
 // nodes, variable 4n + i is node i's selector.

@@ -17,16 +17,16 @@
 // It gives the search by saturation (saturacion.h) and the clause search
 // (busqueda.h), on the clauses of the matrix with the four colours' symmetry
 // broken, turns of budgets twice the last until one of them decides: 64,
-// 128, 256 and 512 splits, 32 conflicts, 1,024 splits, 64 more conflicts,
-// and so on (Reparto, below, may change the share and the first turn; a
-// turn of fewer than 32 conflicts is left out). Each turn of the search by
-// saturation begins a new one, from nothing but the conflicts the one
-// before it met, so that it splits first where they lay; but first the one
-// begun at the turn before goes on where it stopped until it too has made
-// the turn's splits, and any begun earlier is dropped. The clause search
+// 128, 256, 512 and 1,024 splits, 64 conflicts, 2,048 splits, 128 more
+// conflicts, and so on (Reparto, below, may change the share and the first
+// turn; a turn of fewer than 64 conflicts is left out). Each turn of the
+// search by saturation begins a new one, from nothing but the conflicts the
+// one before it met, so that it splits first where they lay; but first the
+// one begun at the turn before goes on where it stopped until it too has
+// made the turn's splits, and any begun earlier is dropped. The clause search
 // goes on where it stopped. So drawings do reach the clause search within
 // Colorea, by design: any that the searches by saturation leave undecided
-// after their turns of 512 splits, and the clause search decides some of
+// after their turns of 1,024 splits, and the clause search decides some of
 // them first.
 //
 // `pista`, when not null, holds a colour 1 to 4 (or 0, none) per node for
@@ -100,7 +100,8 @@ struct Reparto {
   // starting at 64 again, each threw away the turns the refusal before had
   // already gone through. So too after a node left out on trust proved
   // wrong (starting at 64 again then, the part of the 158 adversarial
-  // drawings took 94,714 splits, not 87,491).
+  // drawings took 94,714 splits, not 87,491). The part itself, at the end,
+  // is refused afresh (critico.cpp).
   int tramo = primer_tramo;
 };
 

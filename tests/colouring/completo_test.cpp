@@ -162,43 +162,6 @@ Adyacencia entre(const Adyacencia& unidos, std::uint32_t nodos) {
   return sub;
 }
 
-// Where the search by saturation thrashes, its next turn starts again from
-// the conflicts the first met and splits on the hidden part at once; and
-// where the share leans far toward the clause search, that decides in its
-// first turn. Either refusal names a few nodes: the hidden part's, near
-// enough. The share leans toward the search that refused where both had a
-// turn, and the next search's first turn is the one the search by
-// saturation refused in.
-TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
-  const Adyacencia unidos = adyacencia_de(escondida);
-  std::int16_t colores[max_nodos];
-  ASSERT_FALSE(tiene_k5(escondida));
-  ASSERT_EQ(colorea_por_saturacion(30, unidos, 2048, nullptr, colores, nullptr),
-            Veredicto::sin_decidir);
-  SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
-  ASSERT_EQ(primera.avanza(primer_tramo, colores), Veredicto::sin_decidir);
-  SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, &primera.choques());
-  EXPECT_EQ(otra_vez.avanza(crece_tramo * primer_tramo, colores), Veredicto::no_coloreable);
-  const struct {
-    int partes, despues, tramo;
-    const char* por;
-  } casos[] = {
-      {16, 16, crece_tramo * primer_tramo, "the search by saturation, before a clause turn"},
-      {2, 64, crece_tramo * primer_tramo, "the search by saturation, after a clause turn"},
-      {1, 4, primer_tramo, "the clause search"},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::to_string(c.partes) + " splits a conflict, refused by " + c.por);
-    std::uint32_t nucleo = 0;
-    Reparto reparto{c.partes};
-    ASSERT_FALSE(cuatro_coloreable(30, unidos, colores, &nucleo, nullptr, &reparto));
-    EXPECT_LE(std::popcount(nucleo), 10);
-    EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(unidos, nucleo), colores));
-    EXPECT_EQ(reparto.partes_por_conflicto, c.despues);
-    EXPECT_EQ(reparto.tramo, c.tramo);
-  }
-}
-
 // A refused drawing the adversarial search found: the first search by
 // saturation refutes it in its second 64 splits, the one begun at the
 // second turn, from the conflicts the first met, not within its 128.
@@ -214,6 +177,50 @@ const Grafo casi_a_tiempo{
          {13, 19}, {21, 16}, {18, 8},  {0, 16},  {6, 21},  {12, 7},  {8, 14},  {2, 5},   {16, 24},
          {24, 23}, {10, 1},  {23, 5},  {25, 26}, {9, 13},  {16, 15}, {26, 17}, {2, 19},  {8, 12},
          {16, 4},  {9, 17},  {1, 16},  {22, 6},  {27, 22}, {22, 16}, {25, 28}}};
+
+// Where the search by saturation thrashes, its next turn starts again from
+// the conflicts the first met and splits on the hidden part at once; and
+// where the share leans far toward the clause search, that decides in its
+// first turn. Either refusal names a few nodes: the hidden part's, near
+// enough. The share leans toward the search that refused where both had a
+// turn (a clause turn of fewer than 64 conflicts is none), and the next
+// search's first turn is the one the search by saturation refused in.
+TEST(CuatroColoreable, DecidesWhereTheSearchBySaturationAloneThrashes) {
+  const Adyacencia unidos = adyacencia_de(escondida);
+  std::int16_t colores[max_nodos];
+  ASSERT_FALSE(tiene_k5(escondida));
+  ASSERT_EQ(colorea_por_saturacion(30, unidos, 2048, nullptr, colores, nullptr),
+            Veredicto::sin_decidir);
+  SaturacionPorTramos primera(30, unidos, nullptr, nullptr);
+  ASSERT_EQ(primera.avanza(primer_tramo, colores), Veredicto::sin_decidir);
+  SaturacionPorTramos otra_vez(30, unidos, nullptr, nullptr, &primera.choques());
+  EXPECT_EQ(otra_vez.avanza(crece_tramo * primer_tramo, colores), Veredicto::no_coloreable);
+  const struct {
+    const Grafo& g;
+    int partes, despues, tramo, a_lo_sumo;
+    const char* por;
+  } casos[] = {
+      {escondida, 16, 16, crece_tramo * primer_tramo, 10,
+       "the search by saturation, before a clause turn"},
+      {escondida, 2, 2, crece_tramo * primer_tramo, 10,
+       "the search by saturation, a clause turn of 32 conflicts left out"},
+      {escondida, 1, 4, primer_tramo, 10, "the clause search"},
+      // Refused by the first search in its second turn, after 64 conflicts
+      // of the clause search that did not decide.
+      {casi_a_tiempo, 1, 64, primer_tramo, 30, "the search by saturation, after a clause turn"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::to_string(c.partes) + " splits a conflict, refused by " + c.por);
+    const Adyacencia suyos = adyacencia_de(c.g);
+    std::uint32_t nucleo = 0;
+    Reparto reparto{c.partes};
+    ASSERT_FALSE(cuatro_coloreable(30, suyos, colores, &nucleo, nullptr, &reparto));
+    EXPECT_LE(std::popcount(nucleo), c.a_lo_sumo);
+    EXPECT_FALSE(cuatro_coloreable_por_clausulas(30, entre(suyos, nucleo), colores));
+    EXPECT_EQ(reparto.partes_por_conflicto, c.despues);
+    EXPECT_EQ(reparto.tramo, c.tramo);
+  }
+}
 
 // Each turn the search begun at the turn before goes on first: the first
 // search refuses in the second turn, and the next first turn is the one
