@@ -100,8 +100,7 @@ struct Reparto {
   // starting at 64 again, each threw away the turns the refusal before had
   // already gone through. So too after a node left out on trust proved
   // wrong (starting at 64 again then, the part of the 158 adversarial
-  // drawings took 94,714 splits, not 87,491). The part itself, at the end,
-  // is refused afresh (critico.cpp).
+  // drawings took 94,714 splits, not 87,491).
   int tramo = primer_tramo;
 };
 
