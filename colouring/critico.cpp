@@ -34,8 +34,7 @@
 //   own included (Reparto), halved at each hand-over, so that most of the
 //   part's sets are refused where the last were, its first turn the one
 //   the last refusal was found in (a first turn of 64 splits again threw
-//   away, on the adversarial drawings, two turns a refusal), the part's
-//   own check at the end with Colorea's conflicts added again; and the nodes
+//   away, on the adversarial drawings, two turns a refusal); and the nodes
 //   kept so far and those known to stay, which are, but for any the 4-core
 //   drops later, in the part, count a neighbour more. Splitting on those
 //   alone first took some of the adversarial drawings' sets ten thousand
@@ -449,17 +448,13 @@ Nodos parte_critica(int n, const Adyacencia& unidos) {
   // own, 2,700 -> 2,649.
   for (int i = no_bastan - 1; i >= 0 || !a_prueba.empty(); i--) {
     if (i < 0) {
-      // With the conflicts of Colorea's own refusal added to the last: those
-      // met since it were met colouring sets the part's reason lies across,
-      // and lead a search away from it, where Colorea's point at it. On the
-      // 248 adversarial refused drawings the part 148,709 -> 110,657 splits,
-      // the worst drawing with Colorea's own 3,022 -> 2,889. Afresh, from no
-      // conflicts and the first turn, it did as well on the 239 drawings
-      // before the last nine (115,781; 2,359), but an hour of adversarial
-      // search against that found drawings whose part is all but one node
-      // and is then refused as slowly as Colorea refused the drawing (graph
-      // 246: 1,445 splits; 3,646 with Colorea's own).
-      for (int a = 0; a < n; a++) reparto.choques[a] += conocido.reparto.choques[a];
+      // Where the checks before left off. Afresh, from no conflicts and the
+      // first turn, or with the conflicts of Colorea's own refusal added,
+      // each split less on the families of its day (on the 239 adversarial
+      // refused drawings the part 139,554 -> 115,781 or 102,372 splits), but
+      // an hour of adversarial search against each found drawings they
+      // took 3,646 and 3,897 splits on with Colorea's own (graphs 246 and
+      // 252), where this takes at most 3,022.
       if (necesita_cinco(parte, parte)) break;
       i = vuelve();
       continue;
